@@ -1,0 +1,59 @@
+# Zumbra — the two commands first: `make run` and `make test`.
+SHELL := /bin/bash
+BUILD_DIR ?= build
+JOBS ?= 2
+CMAKE_FLAGS ?=
+
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+ui-build: setup
+	@cd ui && npm run --silent build
+
+native-build: setup ui-build
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
+
+build: native-build
+
+# Desktop window against the local service with a demo store.
+run: build
+	@scripts/run-desktop
+
+# The same UI in an ordinary browser at http://127.0.0.1:1420.
+run-browser: build
+	@scripts/run-browser
+
+# Only the service, on its embedded database.
+run-service: build
+	@scripts/run-service
+
+test: setup
+	@scripts/test-all
+
+# One suite at a time: `make test-ui`, `make test-native`, `make test-e2e`.
+test-ui: setup
+	@cd ui && npx vitest run
+
+test-native: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+test-e2e: setup
+	@scripts/test-all --only e2e
+
+format: setup
+	@scripts/cpp-sources | xargs clang-format -i
+	@cd ui && npm run --silent format
+
+lint: setup
+	@scripts/test-all --only checks
+
+bench: build
+	@scripts/bench
+
+clean:
+	rm -rf $(BUILD_DIR) build-* ui/dist

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zumbra::app {
+
+// Each returns the process exit code.
+int serve_command(const std::vector<std::string>& flag_args);
+int seed_demo_command(const std::vector<std::string>& flag_args);
+
+}  // namespace zumbra::app

@@ -1,0 +1,249 @@
+#include "app/config.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace zumbra::app {
+namespace {
+
+std::string trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+const SettingDefinition* find_definition(std::string_view key) {
+  for (const SettingDefinition& setting : setting_definitions()) {
+    if (setting.key == key) return &setting;
+  }
+  return nullptr;
+}
+
+std::int64_t integer_in(const SettingValues& values, std::string_view key, std::int64_t min,
+                        std::int64_t max) {
+  const std::string& text = values.find(key)->second;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    throw ConfigError("valor inválido para " + std::string(key) + ": \"" + text +
+                      "\" (esperado um inteiro entre " + std::to_string(min) + " e " +
+                      std::to_string(max) + ")");
+  }
+  return value;
+}
+
+std::vector<std::string> split_list(std::string_view text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto comma = std::min(text.find(',', start), text.size());
+    std::string item = trim(text.substr(start, comma - start));
+    if (!item.empty()) items.push_back(std::move(item));
+    start = comma + 1;
+  }
+  return items;
+}
+
+void parse_listen(const std::string& text, Settings& settings) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) {
+    throw ConfigError("valor inválido para listen: \"" + text + "\" (esperado HOST:PORTA)");
+  }
+  std::string host = text.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+  }
+  SettingValues port{{"listen", text.substr(colon + 1)}};
+  settings.server.host = host;
+  settings.server.port = static_cast<std::uint16_t>(integer_in(port, "listen", 0, 65535));
+}
+
+}  // namespace
+
+const std::vector<SettingDefinition>& setting_definitions() {
+  static const std::vector<SettingDefinition> definitions = {
+      {"data-dir", "ZUMBRA_DATA_DIR", "./var",
+       "pasta dos dados: banco SQLite, chave de assinatura, fotos, fila de saída"},
+      {"config", "ZUMBRA_CONFIG", "",
+       "arquivo de configuração (padrão: zumbra.conf dentro da pasta dos dados)"},
+      {"listen", "ZUMBRA_LISTEN", "127.0.0.1:8787",
+       "endereço HOST:PORTA do serviço (porta 0: livre)"},
+      {"database", "ZUMBRA_DATABASE", "",
+       "postgresql://… para usar PostgreSQL; vazio usa o SQLite da pasta dos dados"},
+      {"allowed-origins", "ZUMBRA_ALLOWED_ORIGINS",
+       "app://main,http://127.0.0.1:1420,http://localhost:1420",
+       "origens aceitas do navegador, separadas por vírgula"},
+      {"max-body-bytes", "ZUMBRA_MAX_BODY_BYTES", "1048576",
+       "tamanho máximo do corpo de uma requisição"},
+      {"read-timeout-seconds", "ZUMBRA_READ_TIMEOUT_SECONDS", "30",
+       "tempo máximo para receber uma requisição (e de conexão ociosa)"},
+      {"shutdown-grace-seconds", "ZUMBRA_SHUTDOWN_GRACE_SECONDS", "10",
+       "tempo para concluir requisições em andamento ao encerrar"},
+      {"threads", "ZUMBRA_THREADS", "2", "linhas de execução que atendem requisições"},
+      {"jwt-key-file", "ZUMBRA_JWT_KEY_FILE", "",
+       "arquivo da chave de assinatura (padrão: jwt.key na pasta dos dados; criado se faltar)"},
+      {"access-token-minutes", "ZUMBRA_ACCESS_TOKEN_MINUTES", "15", "validade do token de acesso"},
+      {"refresh-token-days", "ZUMBRA_REFRESH_TOKEN_DAYS", "30", "validade do token de renovação"},
+      {"password-ops-limit", "ZUMBRA_PASSWORD_OPS_LIMIT", "2", "custo de tempo do Argon2id"},
+      {"password-mem-kib", "ZUMBRA_PASSWORD_MEM_KIB", "19456", "memória do Argon2id, em KiB"},
+      {"login-account-max-failures", "ZUMBRA_LOGIN_ACCOUNT_MAX_FAILURES", "5",
+       "erros seguidos que bloqueiam a conta"},
+      {"login-account-lock-seconds", "ZUMBRA_LOGIN_ACCOUNT_LOCK_SECONDS", "60",
+       "primeiro bloqueio da conta; dobra a cada novo bloqueio"},
+      {"login-account-lock-max-seconds", "ZUMBRA_LOGIN_ACCOUNT_LOCK_MAX_SECONDS", "600",
+       "bloqueio máximo da conta"},
+      {"login-address-max-failures", "ZUMBRA_LOGIN_ADDRESS_MAX_FAILURES", "20",
+       "erros de um mesmo endereço, dentro da janela, que o bloqueiam"},
+      {"login-address-window-seconds", "ZUMBRA_LOGIN_ADDRESS_WINDOW_SECONDS", "600",
+       "janela de contagem por endereço"},
+      {"login-address-lock-seconds", "ZUMBRA_LOGIN_ADDRESS_LOCK_SECONDS", "600",
+       "bloqueio de um endereço"},
+  };
+  return definitions;
+}
+
+SettingValues parse_flags(const std::vector<std::string>& args) {
+  SettingValues values;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with("--") || arg.size() == 2) {
+      throw ConfigError("argumento não reconhecido: " + arg);
+    }
+    std::string key = arg.substr(2);
+    std::string value;
+    if (const auto equals = key.find('='); equals != std::string::npos) {
+      value = key.substr(equals + 1);
+      key.resize(equals);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw ConfigError("falta o valor de --" + key);
+    }
+    if (find_definition(key) == nullptr) throw ConfigError("opção desconhecida: --" + key);
+    values[key] = value;
+  }
+  return values;
+}
+
+SettingValues parse_config_file(std::string_view text) {
+  SettingValues values;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    const std::string content = trim(line);
+    if (content.empty() || content.front() == '#') continue;
+    const auto equals = content.find('=');
+    if (equals == std::string::npos) {
+      throw ConfigError("linha " + std::to_string(number) +
+                        " do arquivo de configuração sem \"chave = valor\"");
+    }
+    const std::string key = trim(content.substr(0, equals));
+    if (find_definition(key) == nullptr || key == "config") {
+      throw ConfigError("linha " + std::to_string(number) +
+                        " do arquivo de configuração: chave desconhecida \"" + key + "\"");
+    }
+    values[key] = trim(content.substr(equals + 1));
+  }
+  return values;
+}
+
+std::string config_file_path(const SettingValues& flags, const SettingValues& env) {
+  for (const SettingValues* source : {&flags, &env}) {
+    if (auto it = source->find("config"); it != source->end() && !it->second.empty()) {
+      return it->second;
+    }
+  }
+  std::string data_dir(find_definition("data-dir")->default_value);
+  for (const SettingValues* source : {&env, &flags}) {
+    if (auto it = source->find("data-dir"); it != source->end() && !it->second.empty()) {
+      data_dir = it->second;
+    }
+  }
+  return (std::filesystem::path(data_dir) / "zumbra.conf").string();
+}
+
+bool config_file_named(const SettingValues& flags, const SettingValues& env) {
+  const auto named = [](const SettingValues& source) {
+    const auto it = source.find("config");
+    return it != source.end() && !it->second.empty();
+  };
+  return named(flags) || named(env);
+}
+
+SettingValues merge_sources(const SettingValues& file, const SettingValues& env,
+                            const SettingValues& flags) {
+  SettingValues merged;
+  for (const SettingDefinition& setting : setting_definitions())
+    merged[std::string(setting.key)] = setting.default_value;
+  for (const SettingValues* source : {&file, &env, &flags}) {
+    for (const auto& [key, value] : *source) merged[key] = value;
+  }
+  return merged;
+}
+
+Settings settings_from(const SettingValues& values) {
+  for (const SettingDefinition& setting : setting_definitions()) {
+    if (values.find(setting.key) == values.end()) {
+      throw ConfigError("falta a configuração " + std::string(setting.key));
+    }
+  }
+  Settings settings;
+  const auto text = [&](std::string_view key) -> const std::string& {
+    return values.find(key)->second;
+  };
+  if (text("data-dir").empty())
+    throw ConfigError("a pasta dos dados (data-dir) não pode ser vazia");
+  settings.data_dir = text("data-dir");
+  settings.database_url = text("database");
+  settings.allowed_origins = split_list(text("allowed-origins"));
+  parse_listen(text("listen"), settings);
+  settings.server.max_body_bytes =
+      static_cast<std::size_t>(integer_in(values, "max-body-bytes", 64, 64LL * 1024 * 1024));
+  settings.server.read_timeout =
+      std::chrono::seconds(integer_in(values, "read-timeout-seconds", 1, 3600));
+  settings.server.shutdown_grace =
+      std::chrono::seconds(integer_in(values, "shutdown-grace-seconds", 0, 600));
+  settings.server.threads = static_cast<int>(integer_in(values, "threads", 1, 64));
+  settings.jwt_key_file = text("jwt-key-file").empty()
+                              ? settings.data_dir / "jwt.key"
+                              : std::filesystem::path(text("jwt-key-file"));
+  settings.access_token_seconds = integer_in(values, "access-token-minutes", 1, 24 * 60) * 60;
+  settings.refresh_token_seconds = integer_in(values, "refresh-token-days", 1, 365) * 24 * 60 * 60;
+  settings.password_cost.ops_limit =
+      static_cast<unsigned long long>(integer_in(values, "password-ops-limit", 1, 20));
+  settings.password_cost.mem_limit_bytes =
+      static_cast<std::size_t>(integer_in(values, "password-mem-kib", 8, 1024 * 1024) * 1024);
+
+  auth::LockoutPolicy& lockout = settings.lockout;
+  lockout.account_max_failures =
+      static_cast<int>(integer_in(values, "login-account-max-failures", 1, 1000));
+  lockout.account_lock_ms = integer_in(values, "login-account-lock-seconds", 1, 86400) * 1000;
+  lockout.account_lock_max_ms =
+      integer_in(values, "login-account-lock-max-seconds", 1, 86400) * 1000;
+  if (lockout.account_lock_max_ms < lockout.account_lock_ms) {
+    throw ConfigError(
+        "login-account-lock-max-seconds deve ser pelo menos login-account-lock-seconds");
+  }
+  lockout.address_max_failures =
+      static_cast<int>(integer_in(values, "login-address-max-failures", 1, 100000));
+  lockout.address_window_ms = integer_in(values, "login-address-window-seconds", 1, 86400) * 1000;
+  lockout.address_lock_ms = integer_in(values, "login-address-lock-seconds", 1, 86400) * 1000;
+  return settings;
+}
+
+std::string settings_help() {
+  std::string text;
+  for (const SettingDefinition& setting : setting_definitions()) {
+    text += "  --" + std::string(setting.key) + " VALOR\n";
+    text += "      " + std::string(setting.help) + "\n";
+    text += "      ambiente: " + std::string(setting.env);
+    if (!setting.default_value.empty()) text += "; padrão: " + std::string(setting.default_value);
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace zumbra::app

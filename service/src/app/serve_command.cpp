@@ -1,0 +1,32 @@
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/load_settings.h"
+#include "app/wiring.h"
+#include "common/log.h"
+#include "http/cors.h"
+#include "http/dispatcher.h"
+#include "http/server.h"
+
+namespace zumbra::app {
+
+int serve_command(const std::vector<std::string>& flag_args) {
+  const Settings settings = load_settings(flag_args);
+  auto db = open_storage(settings);
+  const Service service(settings, *db);
+  const http::CorsPolicy cors(settings.allowed_origins);
+  const http::Dispatcher dispatcher(service.router(), cors);
+
+  http::HttpServer server(dispatcher, settings.server);
+  const auto endpoint = server.listen();
+  const std::string address =
+      endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+  log_event("info", "listening", {{"address", address}, {"threads", settings.server.threads}});
+  // Scripts and tests wait for this line to learn the port (listen port 0).
+  std::cout << "listening on " << address << std::endl;
+
+  server.run();
+  return 0;
+}
+
+}  // namespace zumbra::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "auth/lockout.h"
+#include "auth/passwords.h"
+#include "http/server_options.h"
+
+namespace zumbra::app {
+
+struct Settings {
+  std::filesystem::path data_dir = "var";
+  std::string database_url;  // empty: SQLite file in data_dir
+  std::vector<std::string> allowed_origins;
+  http::ServerOptions server;
+  std::filesystem::path jwt_key_file;  // empty: data_dir / "jwt.key"
+  std::int64_t access_token_seconds = 15 * 60;
+  std::int64_t refresh_token_seconds = 30LL * 24 * 60 * 60;
+  auth::PasswordCost password_cost;
+  auth::LockoutPolicy lockout;
+};
+
+}  // namespace zumbra::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "auth/roles.h"
+#include "http/message.h"
+
+namespace zumbra::users {
+class UserRepository;
+}
+
+namespace zumbra::auth {
+
+// Who is calling, from a verified access token whose user still exists in
+// that store. Every store-scoped query takes store_id from here.
+struct Caller {
+  std::string user_id;
+  std::string store_id;
+  Role role = Role::kOwner;
+};
+
+class Authenticator {
+ public:
+  Authenticator(std::string signing_key, const users::UserRepository& users)
+      : signing_key_(std::move(signing_key)), users_(users) {}
+
+  // Throws the 401 ApiError when the bearer token is missing or not valid.
+  Caller require(const http::HttpRequest& request) const;
+
+ private:
+  std::string signing_key_;
+  const users::UserRepository& users_;
+};
+
+}  // namespace zumbra::auth

@@ -1,0 +1,80 @@
+#include "storage/database.h"
+
+#include <charconv>
+
+namespace zumbra::storage {
+
+const std::optional<std::string>& Row::at(std::size_t column) const {
+  if (column >= values_.size()) throw StorageError("column index out of range");
+  return values_[column];
+}
+
+bool Row::is_null(std::size_t column) const {
+  return !at(column).has_value();
+}
+
+const std::string& Row::text(std::size_t column) const {
+  const auto& value = at(column);
+  if (!value) throw StorageError("unexpected null column");
+  return *value;
+}
+
+std::optional<std::string> Row::optional_text(std::size_t column) const {
+  return at(column);
+}
+
+std::int64_t Row::integer(std::size_t column) const {
+  const std::string& value = text(column);
+  std::int64_t out = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw StorageError("column is not an integer");
+  }
+  return out;
+}
+
+std::optional<std::int64_t> Row::optional_integer(std::size_t column) const {
+  if (is_null(column)) return std::nullopt;
+  return integer(column);
+}
+
+double Row::real(std::size_t column) const {
+  const std::string& value = text(column);
+  double out = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw StorageError("column is not a number");
+  }
+  return out;
+}
+
+std::optional<double> Row::optional_real(std::size_t column) const {
+  if (is_null(column)) return std::nullopt;
+  return real(column);
+}
+
+std::int64_t Database::execute(std::string_view sql, const SqlParams& params) {
+  std::lock_guard lock(mutex_);
+  return run_execute(sql, params);
+}
+
+Rows Database::query(std::string_view sql, const SqlParams& params) {
+  std::lock_guard lock(mutex_);
+  return run_query(sql, params);
+}
+
+std::optional<Row> Database::query_one(std::string_view sql, const SqlParams& params) {
+  Rows rows = query(sql, params);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void Database::rollback_quietly() noexcept {
+  try {
+    rollback();
+  } catch (...) {
+    // The original failure is the one worth reporting.
+  }
+}
+
+}  // namespace zumbra::storage

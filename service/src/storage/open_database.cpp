@@ -1,0 +1,26 @@
+#include "storage/open_database.h"
+
+#include "storage/postgres_database.h"
+#include "storage/sqlite_database.h"
+
+namespace zumbra::storage {
+
+bool is_postgres_url(const std::string& url) {
+  return url.starts_with("postgresql://") || url.starts_with("postgres://");
+}
+
+std::unique_ptr<Database> open_database(const std::string& database_url,
+                                        const std::filesystem::path& data_dir) {
+  if (database_url.empty()) {
+    // The file holds password and token hashes: a new data directory is
+    // private to the service's user.
+    if (std::filesystem::create_directories(data_dir)) {
+      std::filesystem::permissions(data_dir, std::filesystem::perms::owner_all);
+    }
+    return std::make_unique<SqliteDatabase>(data_dir / "zumbra.db");
+  }
+  if (is_postgres_url(database_url)) return std::make_unique<PostgresDatabase>(database_url);
+  throw StorageError("endereço de banco não reconhecido: use postgresql://…");
+}
+
+}  // namespace zumbra::storage

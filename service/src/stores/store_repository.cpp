@@ -1,0 +1,75 @@
+#include "stores/store_repository.h"
+
+#include "common/ids.h"
+
+namespace zumbra::stores {
+namespace {
+
+storage::SqlParam optional_param(const std::optional<double>& value) {
+  if (value) return *value;
+  return nullptr;
+}
+
+storage::SqlParam optional_param(const std::optional<std::int64_t>& value) {
+  if (value) return *value;
+  return nullptr;
+}
+
+storage::SqlParam optional_param(const std::optional<std::string>& value) {
+  if (value) return *value;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Store> StoreRepository::find(const std::string& store_id) const {
+  return db_.transaction([&]() -> std::optional<Store> {
+    const auto row = db_.query_one(
+        "SELECT id, name, latitude, longitude, motoboy_contact, ask_daily_rate_on_schedule,"
+        " single_fee_for_grouped_orders, default_daily_rate_cents, default_delivery_minutes,"
+        " time_zone FROM stores WHERE id = ?",
+        {store_id});
+    if (!row) return std::nullopt;
+    Store store;
+    store.id = row->text(0);
+    store.name = row->text(1);
+    store.latitude = row->optional_real(2);
+    store.longitude = row->optional_real(3);
+    store.motoboy_contact = row->optional_text(4);
+    store.ask_daily_rate_on_schedule = row->boolean(5);
+    store.single_fee_for_grouped_orders = row->boolean(6);
+    store.default_daily_rate_cents = row->optional_integer(7);
+    store.default_delivery_minutes = static_cast<int>(row->integer(8));
+    store.time_zone = row->text(9);
+    for (const auto& range : db_.query("SELECT max_meters, price_cents FROM delivery_ranges"
+                                       " WHERE store_id = ? ORDER BY max_meters",
+                                       {store_id})) {
+      store.delivery_ranges.push_back({range.integer(0), range.integer(1)});
+    }
+    return store;
+  });
+}
+
+Store StoreRepository::insert(Store store, std::int64_t now_ms) {
+  store.id = new_record_id();
+  db_.transaction([&] {
+    db_.execute(
+        "INSERT INTO stores (id, name, latitude, longitude, motoboy_contact,"
+        " ask_daily_rate_on_schedule, single_fee_for_grouped_orders, default_daily_rate_cents,"
+        " default_delivery_minutes, time_zone, created_at)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {store.id, store.name, optional_param(store.latitude), optional_param(store.longitude),
+         optional_param(store.motoboy_contact), std::int64_t{store.ask_daily_rate_on_schedule},
+         std::int64_t{store.single_fee_for_grouped_orders},
+         optional_param(store.default_daily_rate_cents),
+         std::int64_t{store.default_delivery_minutes}, store.time_zone, now_ms});
+    for (const DeliveryRange& range : store.delivery_ranges) {
+      db_.execute(
+          "INSERT INTO delivery_ranges (id, store_id, max_meters, price_cents) VALUES (?, ?, ?, ?)",
+          {new_record_id(), store.id, range.max_meters, range.price_cents});
+    }
+  });
+  return store;
+}
+
+}  // namespace zumbra::stores

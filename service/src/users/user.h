@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "auth/roles.h"
+
+namespace zumbra::users {
+
+struct User {
+  std::string id;
+  std::string store_id;
+  std::string name;
+  std::string email;
+  auth::Role role = auth::Role::kOwner;
+};
+
+// E-mails match whatever their case and surrounding spaces.
+std::string email_key(std::string_view email);
+
+}  // namespace zumbra::users

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/database.h"
+#include "users/user.h"
+
+namespace zumbra::users {
+
+struct UserWithPassword {
+  User user;
+  std::string password_hash;
+};
+
+class UserRepository {
+ public:
+  explicit UserRepository(storage::Database& db) : db_(db) {}
+
+  std::optional<UserWithPassword> find_for_sign_in(std::string_view email) const;
+  std::optional<User> find_by_id(const std::string& user_id) const;
+  std::optional<User> find_in_store(const std::string& user_id, const std::string& store_id) const;
+  std::vector<User> list_store(const std::string& store_id) const;
+  bool email_taken(std::string_view email) const;
+  // Throws storage::ConstraintError when the e-mail is already in use.
+  User insert(const std::string& store_id, const std::string& name, const std::string& email,
+              const std::string& password_hash, auth::Role role, std::int64_t now_ms);
+
+ private:
+  storage::Database& db_;
+};
+
+}  // namespace zumbra::users

@@ -1,0 +1,29 @@
+// Build settings, fixed when the UI is built (never user options).
+
+function setting(value: string | undefined, fallback: string): string {
+  const trimmed = value?.trim() ?? "";
+  return trimmed === "" ? fallback : trimmed;
+}
+
+export interface BuildSettings {
+  /** Scheme and host of the service API; request paths are appended to it unchanged. */
+  apiBaseUrl: string;
+  privacyPolicyUrl: string;
+  supportEmail: string;
+  supportPhone: string;
+  supportWhatsapp: string;
+}
+
+export const buildSettings: BuildSettings = {
+  apiBaseUrl: setting(import.meta.env.VITE_API_BASE_URL, "http://127.0.0.1:8787").replace(
+    /\/+$/,
+    "",
+  ),
+  privacyPolicyUrl: setting(
+    import.meta.env.VITE_PRIVACY_POLICY_URL,
+    "https://zumbra.app/privacidade",
+  ),
+  supportEmail: setting(import.meta.env.VITE_SUPPORT_EMAIL, ""),
+  supportPhone: setting(import.meta.env.VITE_SUPPORT_PHONE, ""),
+  supportWhatsapp: setting(import.meta.env.VITE_SUPPORT_WHATSAPP, ""),
+};
