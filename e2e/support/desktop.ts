@@ -61,7 +61,6 @@ export class DesktopHarness {
       DISPLAY: `:${display}`,
       NO_AT_BRIDGE: "1",
       DBUS_SESSION_BUS_ADDRESS: "disabled:",
-      WEBKIT_DISABLE_COMPOSITING_MODE: "1",
       XDG_DATA_HOME: join(this.dataHome, "data"),
       XDG_CONFIG_HOME: join(this.dataHome, "config"),
       XDG_CACHE_HOME: join(this.dataHome, "cache"),

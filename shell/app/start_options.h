@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zumbra::app {
+
+struct StartOptions {
+  // Started by a WebDriver client (WebKitWebDriver): see platform::HostOptions.
+  bool automation = false;
+};
+
+// The program takes no options of its own; anything it does not know is ignored
+// so that a restart can pass the original arguments on unchanged.
+StartOptions parse_start_options(int argc, const char* const* argv);
+
+}  // namespace zumbra::app

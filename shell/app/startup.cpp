@@ -1,0 +1,98 @@
+#include "app/startup.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/asset_scheme_handler.h"
+#include "app/fatal.h"
+#include "app/identity.h"
+#include "app/worker_thread.h"
+#include "bridge/app_commands.h"
+#include "bridge/bridge.h"
+#include "bridge/page_scripts.h"
+#include "platform/host.h"
+
+namespace zumbra::app {
+namespace {
+
+constexpr const char* kAppScheme = "app";
+
+AppContext build_context_or_die(const assets::EmbeddedUi& ui, const BuildFlavour& flavour) {
+  AppContext context;
+  try {
+    WorkerOutcome outcome = run_on_worker_thread(kContextThreadStackBytes,
+                                                 [&] { context = build_app_context(ui, flavour); });
+    if (outcome == WorkerOutcome::kThreadNotCreated) fail_fatally(kThreadFailureMessage);
+  } catch (const std::exception& error) {
+    fail_fatally(std::string("application context failed during creation: ") + error.what());
+  }
+  return context;
+}
+
+int run_windows(const AppContext& context, std::shared_ptr<const bridge::CommandRegistry> commands,
+                bool automation) {
+  std::string error;
+  std::unique_ptr<platform::Host> host = platform::create_host(
+      {
+          .app_id = context.app_id,
+          .product_name = context.product_name,
+          .version = context.version,
+          .developer_tools = context.developer_tools,
+          .automation = automation,
+          .automation_window = context.main_window,
+          .trusted_origins = context.permissions.origins,
+      },
+      error);
+  if (!host) {
+    std::cerr << "Não foi possível abrir a janela do Zumbra: " << error << std::endl;
+    return EXIT_FAILURE;
+  }
+
+  host->register_scheme(kAppScheme, std::make_shared<AssetSchemeHandler>(context.ui.assets));
+  const bridge::PermissionSet& permissions = context.permissions;
+  host->inject_at_document_start(
+      {bridge::bridge_entry_script(permissions.window_label, permissions.origins),
+       permissions.origins});
+  auto channel = std::make_shared<bridge::Bridge>(permissions, std::move(commands));
+  host->set_message_handler(
+      bridge::kBridgeChannel,
+      [channel](const platform::IncomingMessage& message, platform::ScriptReply reply) {
+        channel->handle_message(message, std::move(reply));
+      });
+
+  if (automation) {
+    host->serve_automation();
+  } else {
+    platform::Window& window = host->create_window(context.main_window);
+    window.web_view().load_url(context.start_url);
+  }
+  return host->event_loop().run();
+}
+
+}  // namespace
+
+int run_shell(const StartOptions& options, const assets::EmbeddedUi& ui,
+              const BuildFlavour& flavour) {
+  // 1. The builder: the operations the services offer to the page.
+  auto commands = std::make_shared<bridge::CommandRegistry>();
+  bridge::add_app_info_commands(*commands, kVersion);
+
+  // 2. The services, in order: URL opener, then updater and process restart
+  //    (those two arrive with self-update).
+  bridge::add_url_opener_commands(*commands, platform::create_url_opener());
+
+  // 3. The context, on its own 8 MiB-stack thread.
+  AppContext context = build_context_or_die(ui, flavour);
+
+  // 4. The window and its event loop, on this (the main) thread.
+  try {
+    return run_windows(context, std::move(commands), options.automation);
+  } catch (const std::exception& error) {
+    fail_fatally(std::string("error while running application: ") + error.what());
+  }
+}
+
+}  // namespace zumbra::app
