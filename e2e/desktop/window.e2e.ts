@@ -105,6 +105,10 @@ test.describe.serial("the desktop window", () => {
     try {
       await signIn(session, true);
       await session.waitFor(bodyHas("Sair"), "the sign-out button");
+      // Let the page paint the dashboard before the picture is taken.
+      await session.executeAsync<null>(
+        "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(null)));",
+      );
       mkdirSync(artefactsDir, { recursive: true });
       const shot = await session.screenshot();
       writeFileSync(join(artefactsDir, "desktop-dashboard.png"), shot);
