@@ -1,5 +1,6 @@
 # Zumbra — the two commands first: `make run` and `make test`.
 SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=

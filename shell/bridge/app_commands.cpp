@@ -6,7 +6,7 @@ namespace zumbra::bridge {
 
 void add_app_info_commands(CommandRegistry& registry, std::string version) {
   registry.add("appVersion",
-               [version = std::move(version)](const nlohmann::json&, CommandDone done) {
+               [version = std::move(version)](const nlohmann::json&, const CommandDone& done) {
                  done(CommandOutcome::success(version));
                });
 }
@@ -14,7 +14,7 @@ void add_app_info_commands(CommandRegistry& registry, std::string version) {
 void add_url_opener_commands(CommandRegistry& registry,
                              std::shared_ptr<platform::UrlOpener> opener) {
   registry.add("openUrl", [opener = std::move(opener)](const nlohmann::json& args,
-                                                       CommandDone done) {
+                                                       const CommandDone& done) {
     auto url = args.find("url");
     if (url == args.end() || !url->is_string()) {
       done(CommandOutcome::failure("Informe o endereço a abrir."));

@@ -13,7 +13,7 @@ Bridge::Bridge(PermissionSet permissions, std::shared_ptr<const CommandRegistry>
     : permissions_(std::move(permissions)), commands_(std::move(commands)) {}
 
 void Bridge::handle_message(const platform::IncomingMessage& message,
-                            platform::ScriptReply reply) const {
+                            const platform::ScriptReply& reply) const {
   // Pages that are not the app's own get no answer at all: nothing is
   // evaluated in a document we do not trust.
   if (!source_allowed(permissions_, message.window_label, message.origin)) {
@@ -53,7 +53,7 @@ void Bridge::handle_message(const platform::IncomingMessage& message,
 
   // Guards against a handler that answers twice; the page sees the first.
   auto answered = std::make_shared<std::atomic<bool>>(false);
-  CommandDone done = [id, reply, answered](CommandOutcome outcome) {
+  CommandDone done = [id, reply, answered](const CommandOutcome& outcome) {
     if (answered->exchange(true)) return;
     reply(settle_script(id, outcome.ok, outcome.payload));
   };

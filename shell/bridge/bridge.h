@@ -14,7 +14,8 @@ class Bridge {
  public:
   Bridge(PermissionSet permissions, std::shared_ptr<const CommandRegistry> commands);
 
-  void handle_message(const platform::IncomingMessage& message, platform::ScriptReply reply) const;
+  void handle_message(const platform::IncomingMessage& message,
+                      const platform::ScriptReply& reply) const;
 
   const PermissionSet& permissions() const { return permissions_; }
 
