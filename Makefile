@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench clean
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-realtime clean
 
 all: build
 
@@ -55,6 +55,10 @@ lint: setup
 
 bench: build
 	@scripts/bench
+
+# Socket.IO push to 1,000 clients, beside Node's socket.io as a comparison peer.
+bench-realtime: build
+	@cd e2e && BUILD_DIR=$(BUILD_DIR) node realtime/bench/bench-realtime.mjs
 
 clean:
 	rm -rf $(BUILD_DIR) build-* ui/dist

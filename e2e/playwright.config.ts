@@ -38,5 +38,10 @@ export default defineConfig({
       name: "desktop",
       testMatch: ["desktop/**/*.e2e.ts"],
     },
+    {
+      // Protocol tests: the real socket.io-client against real services, no browser.
+      name: "realtime",
+      testMatch: ["realtime/**/*.e2e.ts"],
+    },
   ],
 });

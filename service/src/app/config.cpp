@@ -99,6 +99,16 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "janela de contagem por endereço"},
       {"login-address-lock-seconds", "ZUMBRA_LOGIN_ADDRESS_LOCK_SECONDS", "600",
        "bloqueio de um endereço"},
+      {"realtime-ping-interval-ms", "ZUMBRA_REALTIME_PING_INTERVAL_MS", "25000",
+       "intervalo entre verificações de presença do canal em tempo real"},
+      {"realtime-ping-timeout-ms", "ZUMBRA_REALTIME_PING_TIMEOUT_MS", "20000",
+       "tempo de espera pela resposta a uma verificação de presença"},
+      {"realtime-max-payload-bytes", "ZUMBRA_REALTIME_MAX_PAYLOAD_BYTES", "1000000",
+       "tamanho máximo de uma mensagem recebida pelo canal em tempo real"},
+      {"realtime-max-sockets-per-address", "ZUMBRA_REALTIME_MAX_SOCKETS_PER_ADDRESS", "100",
+       "conexões simultâneas do canal em tempo real por endereço de cliente"},
+      {"realtime-publish-trigger", "ZUMBRA_REALTIME_PUBLISH_TRIGGER", "off",
+       "on: aceita POST /realtime/publish para anunciar um evento à própria loja (testes)"},
   };
   return definitions;
 }
@@ -231,6 +241,22 @@ Settings settings_from(const SettingValues& values) {
       static_cast<int>(integer_in(values, "login-address-max-failures", 1, 100000));
   lockout.address_window_ms = integer_in(values, "login-address-window-seconds", 1, 86400) * 1000;
   lockout.address_lock_ms = integer_in(values, "login-address-lock-seconds", 1, 86400) * 1000;
+
+  realtime::RealtimeSettings& realtime = settings.realtime;
+  realtime.ping_interval =
+      std::chrono::milliseconds(integer_in(values, "realtime-ping-interval-ms", 100, 3600000));
+  realtime.ping_timeout =
+      std::chrono::milliseconds(integer_in(values, "realtime-ping-timeout-ms", 100, 3600000));
+  realtime.max_payload = static_cast<std::size_t>(
+      integer_in(values, "realtime-max-payload-bytes", 1024, 64LL * 1024 * 1024));
+  realtime.max_sockets_per_address =
+      static_cast<std::size_t>(integer_in(values, "realtime-max-sockets-per-address", 1, 1000000));
+  const std::string& trigger = text("realtime-publish-trigger");
+  if (trigger != "on" && trigger != "off") {
+    throw ConfigError("valor inválido para realtime-publish-trigger: \"" + trigger +
+                      "\" (esperado on ou off)");
+  }
+  settings.realtime_publish_trigger = trigger == "on";
   return settings;
 }
 

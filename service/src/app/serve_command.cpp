@@ -13,11 +13,11 @@ namespace zumbra::app {
 int serve_command(const std::vector<std::string>& flag_args) {
   const Settings settings = load_settings(flag_args);
   auto db = open_storage(settings);
-  const Service service(settings, *db);
+  Service service(settings, *db);
   const http::CorsPolicy cors(settings.allowed_origins);
   const http::Dispatcher dispatcher(service.router(), cors);
 
-  http::HttpServer server(dispatcher, settings.server);
+  http::HttpServer server(dispatcher, settings.server, &service.channel());
   const auto endpoint = server.listen();
   const std::string address =
       endpoint.address().to_string() + ":" + std::to_string(endpoint.port());

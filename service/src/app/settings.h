@@ -8,6 +8,7 @@
 #include "auth/lockout.h"
 #include "auth/passwords.h"
 #include "http/server_options.h"
+#include "realtime/realtime_settings.h"
 
 namespace zumbra::app {
 
@@ -21,6 +22,9 @@ struct Settings {
   std::int64_t refresh_token_seconds = 30LL * 24 * 60 * 60;
   auth::PasswordCost password_cost;
   auth::LockoutPolicy lockout;
+  realtime::RealtimeSettings realtime;
+  // Adds POST /realtime/publish for test and trial set-ups.
+  bool realtime_publish_trigger = false;
 };
 
 }  // namespace zumbra::app

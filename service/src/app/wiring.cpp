@@ -8,6 +8,10 @@
 #include "auth/signing_key.h"
 #include "common/clock.h"
 #include "common/log.h"
+#include "realtime/publish_trigger_route.h"
+#include "realtime/realtime_channel.h"
+#include "records/dispatch_routes.h"
+#include "records/location_token.h"
 #include "storage/migrations.h"
 #include "storage/open_database.h"
 #include "stores/routes.h"
@@ -23,6 +27,16 @@ std::unique_ptr<storage::Database> open_storage(const Settings& settings) {
   return db;
 }
 
+namespace {
+
+// Instances sharing a PostgreSQL database relay their events through it.
+std::string postgres_url_of(const Settings& settings) {
+  const std::string& url = settings.database_url;
+  return url.starts_with("postgresql://") || url.starts_with("postgres://") ? url : std::string();
+}
+
+}  // namespace
+
 class ServiceParts {
  public:
   ServiceParts(const Settings& settings, storage::Database& db)
@@ -33,10 +47,22 @@ class ServiceParts {
         refresh_tokens(db, settings.refresh_token_seconds * 1000),
         sign_in(users, hasher, refresh_tokens, settings.lockout, signing_key,
                 settings.access_token_seconds),
-        authenticator(signing_key, users) {
+        authenticator(signing_key, users),
+        realtime(settings.realtime, realtime::SocketAuthenticator(signing_key, users),
+                 postgres_url_of(settings)),
+        dispatch{db,
+                 authenticator,
+                 stores,
+                 realtime.publisher(),
+                 settings.data_dir,
+                 records::location_token_key(signing_key)} {
     auth::register_auth_routes(router, sign_in);
     users::register_user_routes(router, authenticator, users);
     stores::register_store_routes(router, authenticator, stores);
+    records::register_dispatch_routes(router, dispatch);
+    if (settings.realtime_publish_trigger) {
+      realtime::register_publish_trigger_route(router, authenticator, realtime.publisher());
+    }
   }
 
   std::string signing_key;
@@ -46,6 +72,9 @@ class ServiceParts {
   auth::RefreshTokens refresh_tokens;
   auth::SignInService sign_in;
   auth::Authenticator authenticator;
+  // Declared before the domains: every write announces itself through it.
+  realtime::RealtimeChannel realtime;
+  records::DispatchDeps dispatch;
   http::Router router;
 };
 
@@ -56,6 +85,14 @@ Service::~Service() = default;
 
 const http::Router& Service::router() const {
   return parts_->router;
+}
+
+realtime::Publisher& Service::publisher() {
+  return parts_->realtime.publisher();
+}
+
+http::ChannelEndpoint& Service::channel() {
+  return parts_->realtime.endpoint();
 }
 
 }  // namespace zumbra::app

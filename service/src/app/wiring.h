@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/settings.h"
+#include "http/channel_endpoint.h"
 #include "http/router.h"
+#include "realtime/publisher.h"
 #include "storage/database.h"
 
 namespace zumbra::app {
@@ -20,6 +22,10 @@ class Service {
   ~Service();
 
   const http::Router& router() const;
+  // What every write calls after it commits.
+  realtime::Publisher& publisher();
+  // The Socket.IO endpoint served beside the API.
+  http::ChannelEndpoint& channel();
 
  private:
   std::unique_ptr<ServiceParts> parts_;

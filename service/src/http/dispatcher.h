@@ -13,6 +13,7 @@ class Dispatcher {
   Dispatcher(const Router& router, const CorsPolicy& cors) : router_(router), cors_(cors) {}
 
   HttpResponse handle(const HttpRequest& request) const;
+  const CorsPolicy& cors() const { return cors_; }
 
  private:
   HttpResponse route(const HttpRequest& request) const;

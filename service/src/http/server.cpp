@@ -13,9 +13,11 @@ namespace zumbra::http {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-HttpServer::HttpServer(const Dispatcher& dispatcher, ServerOptions options)
+HttpServer::HttpServer(const Dispatcher& dispatcher, ServerOptions options,
+                       ChannelEndpoint* channel)
     : dispatcher_(dispatcher),
       options_(std::move(options)),
+      channel_(channel),
       ioc_(options_.threads),
       strand_(asio::make_strand(ioc_)),
       acceptor_(strand_),
@@ -48,17 +50,17 @@ void HttpServer::run() {
 }
 
 void HttpServer::accept_next() {
-  acceptor_.async_accept(
-      asio::make_strand(ioc_), [this](const boost::system::error_code& ec, tcp::socket socket) {
-        if (shutting_down_ || !acceptor_.is_open()) return;
-        if (!ec) {
-          auto session =
-              std::make_shared<HttpSession>(std::move(socket), dispatcher_, options_, registry_);
-          registry_.add(session);
-          session->start();
-        }
-        accept_next();
-      });
+  acceptor_.async_accept(asio::make_strand(ioc_),
+                         [this](const boost::system::error_code& ec, tcp::socket socket) {
+                           if (shutting_down_ || !acceptor_.is_open()) return;
+                           if (!ec) {
+                             auto session = std::make_shared<HttpSession>(
+                                 std::move(socket), dispatcher_, options_, registry_, channel_);
+                             registry_.add(session);
+                             session->start();
+                           }
+                           accept_next();
+                         });
 }
 
 void HttpServer::begin_shutdown() {
@@ -73,6 +75,8 @@ void HttpServer::begin_shutdown() {
     ioc_.stop();
   });
   registry_.on_empty([this] { asio::post(strand_, [this] { grace_timer_.cancel(); }); });
+  // Open channels end now; their waiting polls are answered and close.
+  if (channel_ != nullptr) channel_->close_all();
   registry_.stop_all_when_idle();
 }
 

@@ -7,6 +7,7 @@
 #include <boost/asio/strand.hpp>
 #include <functional>
 
+#include "http/channel_endpoint.h"
 #include "http/dispatcher.h"
 #include "http/server_options.h"
 #include "http/session_registry.h"
@@ -20,7 +21,10 @@ namespace zumbra::http {
 // returns from run() — or gives up after the grace period.
 class HttpServer {
  public:
-  HttpServer(const Dispatcher& dispatcher, ServerOptions options);
+  // `channel`, when given, serves its path (long-polling and WebSocket) and is
+  // closed at shutdown.
+  HttpServer(const Dispatcher& dispatcher, ServerOptions options,
+             ChannelEndpoint* channel = nullptr);
 
   // Binds and listens; the endpoint tells the port picked for port 0.
   boost::asio::ip::tcp::endpoint listen();
@@ -32,6 +36,7 @@ class HttpServer {
 
   const Dispatcher& dispatcher_;
   ServerOptions options_;
+  ChannelEndpoint* channel_;
   // Declared before the io_context: handlers destroyed with it still reach it.
   SessionRegistry registry_;
   boost::asio::io_context ioc_;

@@ -2,6 +2,7 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include "common/ids.h"
 #include "http/access_log.h"
@@ -39,8 +40,13 @@ bool is_transport_error(const beast::error_code& ec) {
 }  // namespace
 
 HttpSession::HttpSession(asio::ip::tcp::socket&& socket, const Dispatcher& dispatcher,
-                         const ServerOptions& options, SessionRegistry& registry)
-    : stream_(std::move(socket)), dispatcher_(dispatcher), options_(options), registry_(registry) {
+                         const ServerOptions& options, SessionRegistry& registry,
+                         ChannelEndpoint* channel)
+    : stream_(std::move(socket)),
+      dispatcher_(dispatcher),
+      options_(options),
+      registry_(registry),
+      channel_(channel) {
   beast::error_code ec;
   const auto remote = stream_.socket().remote_endpoint(ec);
   if (!ec) client_address_ = remote.address().to_string();
@@ -86,6 +92,10 @@ void HttpSession::on_read(beast::error_code ec, std::size_t) {
   if (ec && is_transport_error(ec)) return close();
   if (ec) return answer_refusal(error_response(malformed_request_error()));
 
+  if (channel_ != nullptr &&
+      channel_->serves(parser_->get().target().substr(0, parser_->get().target().find('?')))) {
+    return hand_to_channel(parser_->release());
+  }
   const bool keep_alive = parser_->get().keep_alive();
   HttpRequest request = to_plain(parser_->release());
   HttpResponse response;
@@ -96,6 +106,33 @@ void HttpSession::on_read(beast::error_code ec, std::size_t) {
   }
   if (!keep_alive || stopping_) response.close_connection = true;
   answer(std::move(request), std::move(response));
+}
+
+void HttpSession::hand_to_channel(Request&& message) {
+  const bool upgrade = beast::websocket::is_upgrade(message);
+  const bool keep_alive = message.keep_alive();
+  HttpRequest request = to_plain(upgrade ? Request(message) : std::move(message));
+  const CorsPolicy& cors = dispatcher_.cors();
+  if (!cors.allows(request)) return answer(std::move(request), dispatcher_.handle(request));
+  if (upgrade) {
+    log_request(request, 101, 0);
+    // The channel owns the connection from here; this session ends.
+    return channel_->accept_websocket(std::move(stream_), std::move(message), request);
+  }
+  if (cors.is_preflight(request)) return answer(std::move(request), dispatcher_.handle(request));
+
+  auto shared_request = std::make_shared<HttpRequest>(std::move(request));
+  channel_->handle_request(
+      *shared_request, stream_.get_executor(),
+      [self = shared_from_this(), shared_request, keep_alive](HttpResponse response) mutable {
+        asio::post(self->stream_.get_executor(),
+                   [self, shared_request, keep_alive, response = std::move(response)]() mutable {
+                     self->dispatcher_.cors().decorate(*shared_request, response);
+                     response.set_header("X-Request-Id", shared_request->request_id);
+                     if (!keep_alive || self->stopping_) response.close_connection = true;
+                     self->answer(std::move(*shared_request), std::move(response));
+                   });
+      });
 }
 
 void HttpSession::answer_refusal(HttpResponse response) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "http/channel_endpoint.h"
 #include "http/dispatcher.h"
 #include "http/server_options.h"
 
@@ -21,7 +22,8 @@ class SessionRegistry;
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   HttpSession(boost::asio::ip::tcp::socket&& socket, const Dispatcher& dispatcher,
-              const ServerOptions& options, SessionRegistry& registry);
+              const ServerOptions& options, SessionRegistry& registry,
+              ChannelEndpoint* channel = nullptr);
   ~HttpSession();
 
   void start();
@@ -37,6 +39,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void answer(HttpRequest request, HttpResponse response);
   void on_write(bool close, boost::beast::error_code ec, std::size_t bytes);
   void answer_refusal(HttpResponse response);
+  // Requests for the channel's path: answered later, or the connection is
+  // handed over for a WebSocket.
+  void hand_to_channel(Request&& message);
   void drain_then_close();
   void drain_more();
   void close();
@@ -52,6 +57,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   const Dispatcher& dispatcher_;
   const ServerOptions& options_;
   SessionRegistry& registry_;
+  ChannelEndpoint* channel_;
   std::string client_address_;
   std::chrono::steady_clock::time_point started_;
   bool busy_ = false;

@@ -52,6 +52,151 @@ const std::vector<Migration>& all_migrations() {
 
            "CREATE INDEX refresh_tokens_by_user ON refresh_tokens (user_id)",
        }},
+      {2,
+       "shifts, couriers on the shift, orders, routes, problems and adjustments",
+       {
+           "CREATE TABLE courier_profiles ("
+           " user_id TEXT PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,"
+           " phone TEXT,"
+           " public_id TEXT,"
+           " active INTEGER NOT NULL DEFAULT 1)",
+
+           "CREATE TABLE shifts ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " status TEXT NOT NULL CHECK (status IN ('OPEN', 'CLOSED')),"
+           " opened_at BIGINT NOT NULL,"
+           " closed_at BIGINT,"
+           " report_json TEXT)",
+
+           // One open shift per store, whatever two cashiers click at once.
+           "CREATE UNIQUE INDEX shifts_one_open ON shifts (store_id) WHERE status = 'OPEN'",
+           "CREATE INDEX shifts_by_store_closed ON shifts (store_id, closed_at)",
+
+           "CREATE TABLE shift_couriers ("
+           " shift_id TEXT NOT NULL REFERENCES shifts (id),"
+           " motoboy_id TEXT NOT NULL REFERENCES users (id),"
+           " daily_rate_cents BIGINT CHECK (daily_rate_cents >= 0),"
+           " scheduled_at BIGINT NOT NULL,"
+           " PRIMARY KEY (shift_id, motoboy_id))",
+
+           "CREATE TABLE orders ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " shift_id TEXT REFERENCES shifts (id),"
+           " display_id TEXT,"
+           " source TEXT NOT NULL CHECK (source IN ('IFOOD', 'MANUAL')),"
+           " status TEXT NOT NULL"
+           "  CHECK (status IN ('PENDING', 'ASSIGNED', 'DISPATCHED', 'DELIVERED', 'CANCELLED')),"
+           " fulfillment TEXT NOT NULL DEFAULT 'OWN_DELIVERY',"
+           " street_name TEXT NOT NULL DEFAULT '',"
+           " street_number TEXT NOT NULL DEFAULT '',"
+           " complement TEXT,"
+           " neighborhood TEXT NOT NULL DEFAULT '',"
+           " postal_code TEXT,"
+           " reference TEXT,"
+           " latitude DOUBLE PRECISION,"
+           " longitude DOUBLE PRECISION,"
+           " coordinate_source TEXT,"
+           " distance_meters BIGINT,"
+           " customer_name TEXT,"
+           " customer_phone TEXT,"
+           " amount_to_collect_cents BIGINT,"
+           " payment_method TEXT,"
+           " change_for_cents BIGINT,"
+           " has_drink INTEGER NOT NULL DEFAULT 0,"
+           " priority_flag INTEGER NOT NULL DEFAULT 0,"
+           " group_id TEXT,"
+           " created_at BIGINT NOT NULL,"
+           " order_placed_at BIGINT,"
+           " delivery_due_at BIGINT,"
+           " scheduled_delivery_at BIGINT,"
+           " ifood_confirmed_at BIGINT,"
+           " ifood_ready_at BIGINT,"
+           " ifood_concluded_at BIGINT,"
+           " dispatched_by_gestor INTEGER NOT NULL DEFAULT 0,"
+           " delivery_marked_by_ifood INTEGER NOT NULL DEFAULT 0,"
+           " cancellation_requested_at BIGINT,"
+           " cancelled_at BIGINT,"
+           " cancel_dismissed_at BIGINT,"
+           " cancelled_from_motoboy_id TEXT,"
+           " cancel_fee_decided INTEGER NOT NULL DEFAULT 0,"
+           " cancel_pay_fee INTEGER NOT NULL DEFAULT 1,"
+           " delivered_at BIGINT,"
+           " delivered_by_motoboy_id TEXT,"
+           " requires_code INTEGER NOT NULL DEFAULT 0,"
+           " delivery_code TEXT,"
+           " delivery_code_verified_at BIGINT,"
+           " delivery_photo_file TEXT,"
+           " delivery_photo_at BIGINT,"
+           " delivery_photo_taken_at BIGINT,"
+           " returned_from_problem_id TEXT,"
+           " collected_at BIGINT,"
+           " delivery_fee_cents BIGINT CHECK (delivery_fee_cents >= 0),"
+           " fee_waived INTEGER NOT NULL DEFAULT 0,"
+           " fee_set_manually_at BIGINT,"
+           " external_order_id TEXT,"
+           " ifood_store_name TEXT)",
+
+           "CREATE INDEX orders_by_shift ON orders (shift_id)",
+           "CREATE INDEX orders_by_store ON orders (store_id)",
+           "CREATE INDEX orders_by_group ON orders (group_id)",
+
+           "CREATE TABLE routes ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " shift_id TEXT NOT NULL REFERENCES shifts (id),"
+           " motoboy_id TEXT REFERENCES users (id),"
+           " status TEXT NOT NULL"
+           "  CHECK (status IN ('PENDING', 'ASSIGNED', 'DISPATCHED', 'COMPLETED', 'CANCELLED')),"
+           " created_at BIGINT NOT NULL,"
+           " dispatched_at BIGINT,"
+           " completed_at BIGINT,"
+           " cancelled_at BIGINT)",
+
+           "CREATE INDEX routes_by_shift ON routes (shift_id)",
+
+           "CREATE TABLE route_orders ("
+           " route_id TEXT NOT NULL REFERENCES routes (id),"
+           " order_id TEXT NOT NULL REFERENCES orders (id),"
+           " position INTEGER,"
+           " PRIMARY KEY (route_id, order_id))",
+
+           "CREATE INDEX route_orders_by_order ON route_orders (order_id)",
+
+           "CREATE TABLE delivery_problems ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " shift_id TEXT NOT NULL REFERENCES shifts (id),"
+           " route_id TEXT NOT NULL REFERENCES routes (id),"
+           " motoboy_id TEXT NOT NULL REFERENCES users (id),"
+           " reason TEXT NOT NULL,"
+           " note TEXT,"
+           " photo_file TEXT,"
+           " status TEXT NOT NULL CHECK (status IN ('OPEN', 'RETURNED')),"
+           " reported_at BIGINT NOT NULL,"
+           " return_available_at BIGINT NOT NULL,"
+           " returned_at BIGINT,"
+           " fee_cents BIGINT,"
+           " pay_fee INTEGER NOT NULL DEFAULT 1)",
+
+           "CREATE INDEX delivery_problems_by_shift ON delivery_problems (shift_id)",
+
+           "CREATE TABLE delivery_problem_orders ("
+           " problem_id TEXT NOT NULL REFERENCES delivery_problems (id),"
+           " order_id TEXT NOT NULL REFERENCES orders (id),"
+           " PRIMARY KEY (problem_id, order_id))",
+
+           "CREATE TABLE courier_adjustments ("
+           " id TEXT PRIMARY KEY,"
+           " shift_id TEXT NOT NULL REFERENCES shifts (id),"
+           " motoboy_id TEXT NOT NULL REFERENCES users (id),"
+           " amount_cents BIGINT NOT NULL,"
+           " note TEXT NOT NULL,"
+           " created_at BIGINT NOT NULL)",
+
+           "CREATE INDEX courier_adjustments_by_shift ON courier_adjustments (shift_id)",
+       }},
   };
   return migrations;
 }

@@ -1,0 +1,94 @@
+#include "common/clock.h"
+#include "common/ids.h"
+#include "couriers/roster.h"
+#include "couriers/routes.h"
+#include "http/api_error.h"
+#include "http/json_body.h"
+#include "money/cents.h"
+#include "records/iso_time.h"
+#include "records/request_fields.h"
+#include "shifts/shift_repository.h"
+
+namespace zumbra::couriers {
+namespace {
+
+constexpr std::size_t kMaxNoteChars = 80;
+
+}  // namespace
+
+void register_adjustment_routes(http::Router& router, const records::DispatchDeps& deps) {
+  router.get("/shift/{shiftId}/adjustments", [&deps](const http::RequestContext& context) {
+    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+    return deps.db.transaction([&] {
+      const auto shift =
+          shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
+      nlohmann::json list = nlohmann::json::array();
+      for (const auto& row : deps.db.query(
+               "SELECT id, motoboy_id, amount_cents, note, created_at FROM courier_adjustments"
+               " WHERE shift_id = ? ORDER BY created_at, id",
+               {shift.id})) {
+        list.push_back({{"id", row.text(0)},
+                        {"motoboyId", row.text(1)},
+                        {"amount", money::reais(row.integer(2))},
+                        {"note", row.text(3)},
+                        {"createdAt", records::iso_utc(row.integer(4))}});
+      }
+      return http::json_response(200, list);
+    });
+  });
+
+  router.post(
+      "/shift/{shiftId}/motoboy/{motoboyId}/adjustments",
+      [&deps](const http::RequestContext& context) {
+        const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+        const nlohmann::json body = http::parse_json_object(context.request);
+        const std::int64_t amount = money::required_amount(body, "amount", money::Sign::kAny);
+        if (amount == 0) {
+          throw records::bad_request("INVALID_AMOUNT", "Informe o valor (ex.: 2,50).");
+        }
+        const auto note = records::optional_trimmed(body, "note", kMaxNoteChars);
+        if (!note) {
+          throw records::bad_request("NOTE_REQUIRED", "Informe o motivo do ajuste.");
+        }
+        const std::string id = new_record_id();
+        const std::int64_t now = now_epoch_ms();
+        const std::string& motoboy_id = context.params.at("motoboyId");
+        deps.db.transaction([&] {
+          const auto shift = shifts::ShiftRepository(deps.db).require_open(
+              caller.store_id, context.params.at("shiftId"));
+          if (!is_scheduled(deps.db, shift.id, motoboy_id)) {
+            throw http::ApiError(404, "MOTOBOY_NOT_SCHEDULED",
+                                 "Este motoboy não está na escala do turno.");
+          }
+          deps.db.execute(
+              "INSERT INTO courier_adjustments (id, shift_id, motoboy_id, amount_cents,"
+              " note, created_at) VALUES (?, ?, ?, ?, ?, ?)",
+              {id, shift.id, motoboy_id, amount, *note, now});
+        });
+        deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
+        return http::json_response(201, {{"id", id},
+                                         {"motoboyId", motoboy_id},
+                                         {"amount", money::reais(amount)},
+                                         {"note", *note},
+                                         {"createdAt", records::iso_utc(now)}});
+      });
+
+  router.del(
+      "/shift/{shiftId}/adjustments/{adjustmentId}", [&deps](const http::RequestContext& context) {
+        const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+        deps.db.transaction([&] {
+          const auto shift = shifts::ShiftRepository(deps.db).require_open(
+              caller.store_id, context.params.at("shiftId"));
+          const auto removed =
+              deps.db.execute("DELETE FROM courier_adjustments WHERE id = ? AND shift_id = ?",
+                              {context.params.at("adjustmentId"), shift.id});
+          if (removed == 0) {
+            throw http::ApiError(404, "ADJUSTMENT_NOT_FOUND", "Ajuste não encontrado.");
+          }
+        });
+        deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
+        return http::no_content();
+      });
+}
+
+}  // namespace zumbra::couriers

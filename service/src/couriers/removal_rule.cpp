@@ -1,0 +1,18 @@
+#include "couriers/removal_rule.h"
+
+namespace zumbra::couriers {
+
+std::optional<RemovalBlock> removal_block(std::int64_t open_routes, std::int64_t work_done) {
+  if (open_routes > 0) {
+    return RemovalBlock{"MOTOBOY_HAS_ROUTE",
+                        "O motoboy tem uma rota em aberto neste turno. Conclua ou desfaça a rota "
+                        "antes de tirá-lo da escala."};
+  }
+  if (work_done > 0) {
+    return RemovalBlock{"MOTOBOY_HAS_DELIVERIES",
+                        "O motoboy já fez entregas neste turno e precisa continuar no relatório."};
+  }
+  return std::nullopt;
+}
+
+}  // namespace zumbra::couriers

@@ -1,0 +1,26 @@
+#include "realtime/socket_auth.h"
+
+#include "auth/jwt.h"
+#include "users/user_repository.h"
+
+namespace zumbra::realtime {
+
+AuthOutcome SocketAuthenticator::authenticate(const nlohmann::json& auth,
+                                              std::int64_t now_seconds) const {
+  const auto token = auth.is_object() ? auth.find("token") : auth.end();
+  if (!auth.is_object() || token == auth.end() || !token->is_string() ||
+      token->get_ref<const std::string&>().empty()) {
+    return AuthRefusal{"Entre na sua conta para receber as atualizações."};
+  }
+  const auto check =
+      auth::verify_access_token(token->get_ref<const std::string&>(), signing_key_, now_seconds);
+  const auto* claims = std::get_if<auth::AccessClaims>(&check);
+  if (claims == nullptr) return AuthRefusal{"Sessão expirada. Entre novamente."};
+  // A removed account is refused at once, as the API does.
+  if (!users_.find_in_store(claims->user_id, claims->store_id)) {
+    return AuthRefusal{"Sessão expirada. Entre novamente."};
+  }
+  return Member{claims->user_id, claims->store_id, claims->expires_at};
+}
+
+}  // namespace zumbra::realtime

@@ -1,0 +1,161 @@
+#include "reports/shift_report.h"
+
+#include <map>
+
+#include "money/cents.h"
+#include "records/iso_time.h"
+
+namespace zumbra::reports {
+
+std::vector<CourierInput> gather_couriers(storage::Database& db, const std::string& shift_id) {
+  std::vector<CourierInput> couriers;
+  std::map<std::string, std::size_t> index;
+  for (const auto& row :
+       db.query("SELECT sc.motoboy_id, u.name, sc.daily_rate_cents FROM shift_couriers sc"
+                " JOIN users u ON u.id = sc.motoboy_id WHERE sc.shift_id = ?"
+                " ORDER BY sc.scheduled_at, u.name",
+                {shift_id})) {
+    index[row.text(0)] = couriers.size();
+    couriers.push_back({row.text(0), row.text(1), row.optional_integer(2), {}, {}});
+  }
+  // A courier's deliveries: the orders of his routes that were not undone, delivered, still out
+  // or cancelled while with him.
+  for (const auto& row : db.query(
+           "SELECT r.motoboy_id, o.id, o.display_id, o.street_name, o.street_number,"
+           " o.neighborhood, o.group_id, o.delivery_fee_cents, o.fee_waived, o.status,"
+           " o.cancel_pay_fee, o.fee_set_manually_at, o.delivery_photo_file, o.delivery_photo_at"
+           " FROM route_orders ro JOIN routes r ON r.id = ro.route_id"
+           " JOIN orders o ON o.id = ro.order_id"
+           " WHERE r.shift_id = ? AND r.motoboy_id IS NOT NULL"
+           " AND r.status IN ('DISPATCHED', 'COMPLETED')"
+           " AND (o.status IN ('DELIVERED', 'DISPATCHED')"
+           "  OR (o.status = 'CANCELLED' AND o.cancelled_from_motoboy_id = r.motoboy_id))"
+           " ORDER BY COALESCE(o.delivered_at, o.cancelled_at, r.dispatched_at), o.created_at,"
+           " o.id",
+           {shift_id})) {
+    const auto it = index.find(row.text(0));
+    if (it == index.end()) continue;
+    DeliveryLine line;
+    line.order_id = row.text(1);
+    line.display_id = row.optional_text(2);
+    line.street_name = row.text(3);
+    line.street_number = row.text(4);
+    line.neighborhood = row.text(5);
+    line.group_id = row.optional_text(6);
+    line.fee_cents = row.optional_integer(7);
+    line.waived = row.boolean(8);
+    line.cancelled = row.text(9) == "CANCELLED";
+    line.in_transit = row.text(9) == "DISPATCHED";
+    line.fee_paid = row.boolean(10);
+    line.fee_set_by_store = !row.is_null(11);
+    line.has_photo = !row.is_null(12);
+    line.photo_at_ms = row.optional_integer(13);
+    couriers[it->second].deliveries.push_back(std::move(line));
+  }
+  // A failed delivery is one trip for the courier, whatever the number of orders he carried.
+  for (const auto& row : db.query(
+           "SELECT p.motoboy_id, p.id, p.pay_fee, o.id, o.display_id, o.street_name,"
+           " o.street_number, o.neighborhood, o.delivery_fee_cents, o.fee_waived, p.reported_at"
+           " FROM delivery_problems p JOIN delivery_problem_orders po ON po.problem_id = p.id"
+           " JOIN orders o ON o.id = po.order_id WHERE p.shift_id = ?"
+           " ORDER BY p.reported_at, p.id, o.created_at, o.id",
+           {shift_id})) {
+    const auto it = index.find(row.text(0));
+    if (it == index.end()) continue;
+    auto& lines = couriers[it->second].deliveries;
+    const std::string problem_id = row.text(1);
+    if (lines.empty() || lines.back().problem_id != problem_id) {
+      DeliveryLine line;
+      line.problem_id = problem_id;
+      line.failed_delivery = true;
+      line.fee_paid = row.boolean(2);
+      line.order_id = row.text(3);
+      line.display_id = row.optional_text(4);
+      line.street_name = row.text(5);
+      line.street_number = row.text(6);
+      line.neighborhood = row.text(7);
+      line.fee_cents = 0;
+      lines.push_back(std::move(line));
+    }
+    DeliveryLine& line = lines.back();
+    const auto fee = row.optional_integer(8);
+    if (row.boolean(9)) continue;
+    line.fee_cents = fee && line.fee_cents ? std::optional(*line.fee_cents + *fee) : std::nullopt;
+  }
+  for (const auto& row :
+       db.query("SELECT motoboy_id, id, note, amount_cents FROM courier_adjustments"
+                " WHERE shift_id = ? ORDER BY created_at, id",
+                {shift_id})) {
+    const auto it = index.find(row.text(0));
+    if (it == index.end()) continue;
+    couriers[it->second].adjustments.push_back({row.text(1), row.text(2), row.integer(3)});
+  }
+  return couriers;
+}
+
+nlohmann::json build_report(storage::Database& db, const std::string& store_id,
+                            const std::string& shift_id) {
+  const auto setting =
+      db.query_one("SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {store_id});
+  const bool single_fee = setting && setting->boolean(0);
+  nlohmann::json report = nlohmann::json::array();
+  for (const CourierInput& courier : gather_couriers(db, shift_id)) {
+    const CourierTotals totals = courier_totals(courier, single_fee);
+    nlohmann::json deliveries = nlohmann::json::array();
+    for (std::size_t i = 0; i < courier.deliveries.size(); ++i) {
+      const DeliveryLine& line = courier.deliveries[i];
+      const DeliveryOutcome& outcome = totals.outcomes[i];
+      deliveries.push_back(
+          {{"orderId", line.order_id},
+           {"displayId", line.display_id ? nlohmann::json(*line.display_id) : nullptr},
+           {"streetName", line.street_name},
+           {"streetNumber", line.street_number},
+           {"neighborhood", line.neighborhood},
+           {"fee", money::reais(outcome.fee_cents)},
+           {"feeMissing", outcome.fee_missing},
+           {"waived", outcome.waived},
+           {"cancelled", line.cancelled},
+           {"feeSetByStore", line.fee_set_by_store},
+           {"inTransit", line.in_transit},
+           {"hasDeliveryPhoto", line.has_photo},
+           {"deliveryPhotoAt", records::iso_or_null(line.photo_at_ms)},
+           {"problemId", line.problem_id ? nlohmann::json(*line.problem_id) : nullptr}});
+    }
+    nlohmann::json adjustments = nlohmann::json::array();
+    for (const Adjustment& adjustment : courier.adjustments) {
+      adjustments.push_back({{"id", adjustment.id},
+                             {"note", adjustment.note},
+                             {"amount", money::reais(adjustment.amount_cents)}});
+    }
+    report.push_back({{"motoboyId", courier.motoboy_id},
+                      {"name", courier.name},
+                      {"dailyRate", money::reais_or_null(courier.daily_rate_cents)},
+                      {"totalIsPartial", totals.total_is_partial},
+                      {"deliveries", deliveries},
+                      {"deliveryTotal", money::reais(totals.delivery_total_cents)},
+                      {"adjustments", adjustments},
+                      {"adjustmentsTotal", money::reais(totals.adjustments_total_cents)},
+                      {"missingFeeCount", totals.missing_fee_count},
+                      {"inTransitCount", totals.in_transit_count},
+                      {"total", money::reais(totals.total_cents)}});
+  }
+  return report;
+}
+
+nlohmann::json report_summary(const nlohmann::json& report) {
+  std::int64_t total_cents = 0;
+  int deliveries = 0;
+  for (const auto& courier : report) {
+    total_cents += *money::parse_reais(courier.at("total"));
+    for (const auto& delivery : courier.at("deliveries")) {
+      if (delivery.at("fee").get<double>() > 0 || delivery.at("feeMissing").get<bool>()) {
+        ++deliveries;
+      }
+    }
+  }
+  return {{"motoboyCount", report.size()},
+          {"deliveryCount", deliveries},
+          {"total", money::reais(total_cents)}};
+}
+
+}  // namespace zumbra::reports

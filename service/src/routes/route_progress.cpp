@@ -1,0 +1,50 @@
+#include "routes/route_progress.h"
+
+#include "http/api_error.h"
+
+namespace zumbra::routes {
+
+void mark_delivered(storage::Database& db, const std::string& order_id,
+                    const std::optional<std::string>& motoboy_id, std::int64_t now_ms) {
+  db.execute(
+      "UPDATE orders SET status = 'DELIVERED', delivered_at = ?, delivered_by_motoboy_id = ?"
+      " WHERE id = ?",
+      {now_ms, motoboy_id ? storage::SqlParam(*motoboy_id) : nullptr, order_id});
+}
+
+void finish_route_if_done(storage::Database& db, const std::string& route_id, std::int64_t now_ms) {
+  const auto open_orders = db.query_one(
+      "SELECT COUNT(*) FROM route_orders ro JOIN orders o ON o.id = ro.order_id"
+      " WHERE ro.route_id = ? AND o.status NOT IN ('DELIVERED', 'CANCELLED')",
+      {route_id});
+  if (open_orders->integer(0) != 0) return;
+  db.execute(
+      "UPDATE routes SET status = 'COMPLETED', completed_at = ? WHERE id = ? AND status = "
+      "'DISPATCHED'",
+      {now_ms, route_id});
+}
+
+}  // namespace zumbra::routes
+
+namespace zumbra::routes {
+
+void dispatch_route(storage::Database& db, const std::string& route_id, std::int64_t now_ms) {
+  db.execute("UPDATE routes SET status = 'DISPATCHED', dispatched_at = ? WHERE id = ?",
+             {now_ms, route_id});
+  db.execute(
+      "UPDATE orders SET status = 'DISPATCHED' WHERE status = 'ASSIGNED' AND id IN"
+      " (SELECT order_id FROM route_orders WHERE route_id = ?)",
+      {route_id});
+}
+
+void require_no_open_problem(storage::Database& db, const std::string& route_id) {
+  const auto open = db.query_one(
+      "SELECT COUNT(*) FROM delivery_problems WHERE route_id = ? AND status = 'OPEN'", {route_id});
+  if (open->integer(0) > 0) {
+    throw http::ApiError(409, "OPEN_DELIVERY_PROBLEM",
+                         "Há um problema de entrega em aberto nesta rota. Aguarde a volta do "
+                         "motoboy com o pedido.");
+  }
+}
+
+}  // namespace zumbra::routes

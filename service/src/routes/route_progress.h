@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "storage/database.h"
+
+namespace zumbra::routes {
+
+// Marks one order delivered now, by the given courier when known.
+void mark_delivered(storage::Database& db, const std::string& order_id,
+                    const std::optional<std::string>& motoboy_id, std::int64_t now_ms);
+
+// A dispatched route whose every order is delivered or cancelled is concluded.
+void finish_route_if_done(storage::Database& db, const std::string& route_id, std::int64_t now_ms);
+
+}  // namespace zumbra::routes
+
+namespace zumbra::routes {
+
+// Sends an assigned route out: the route and its waiting orders become DISPATCHED.
+void dispatch_route(storage::Database& db, const std::string& route_id, std::int64_t now_ms);
+
+// 409 when one of the route's orders has a delivery problem still open.
+void require_no_open_problem(storage::Database& db, const std::string& route_id);
+
+}  // namespace zumbra::routes

@@ -1,0 +1,55 @@
+#include "shifts/shift_close.h"
+
+#include "records/request_fields.h"
+#include "reports/shift_report.h"
+
+namespace zumbra::shifts {
+
+nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
+                           const std::string& shift_id, std::int64_t now_ms) {
+  return db.transaction([&] {
+    ShiftRepository(db).require_open(store_id, shift_id);
+    const auto problems = db.query_one(
+        "SELECT COUNT(*) FROM delivery_problems WHERE shift_id = ? AND status = 'OPEN'",
+        {shift_id});
+    if (problems->integer(0) > 0) {
+      throw records::conflict("OPEN_DELIVERY_PROBLEMS",
+                              "Há problemas de entrega em aberto. Resolva a volta dos motoboys "
+                              "antes de fechar o turno.");
+    }
+    const auto waiting = db.query_one(
+        "SELECT COUNT(*) FROM routes WHERE shift_id = ? AND status IN ('PENDING', 'ASSIGNED')",
+        {shift_id});
+    if (waiting->integer(0) > 0) {
+      throw records::conflict("ROUTES_NOT_DISPATCHED",
+                              "Há rotas que ainda não foram despachadas. Desfaça ou despache a "
+                              "rota antes de fechar o turno.");
+    }
+    const nlohmann::json report = reports::build_report(db, store_id, shift_id);
+    int missing = 0;
+    for (const auto& courier : report) missing += courier.at("missingFeeCount").get<int>();
+    if (missing > 0) {
+      throw records::conflict("MISSING_FEES",
+                              "Há " + std::to_string(missing) +
+                                  (missing == 1 ? " entrega" : " entregas") +
+                                  " sem taxa informada. Informe ou isente as taxas na "
+                                  "Conferência antes de fechar o turno.");
+    }
+    nlohmann::json stored = reports::report_summary(report);
+    stored["report"] = report;
+    db.execute("UPDATE shifts SET status = 'CLOSED', closed_at = ?, report_json = ? WHERE id = ?",
+               {now_ms, stored.dump(), shift_id});
+    return report;
+  });
+}
+
+nlohmann::json shift_report(storage::Database& db, const std::string& store_id,
+                            const Shift& shift) {
+  if (!shift.is_open()) {
+    const auto row = db.query_one("SELECT report_json FROM shifts WHERE id = ?", {shift.id});
+    if (row && !row->is_null(0)) return nlohmann::json::parse(row->text(0)).at("report");
+  }
+  return reports::build_report(db, store_id, shift.id);
+}
+
+}  // namespace zumbra::shifts

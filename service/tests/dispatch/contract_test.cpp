@@ -1,0 +1,310 @@
+// What the console's requests get back beyond the happy day: store isolation, refusals with
+// their codes, route edits and undo, the roster and its daily rates.
+#include "dispatch/api_fixture.h"
+
+namespace zumbra::dispatch_testing {
+namespace {
+
+using nlohmann::json;
+
+std::string id_of(const json& record) {
+  return record.at("id").get<std::string>();
+}
+
+// An open shift with two scheduled couriers and a few pending orders.
+struct OpenDay {
+  explicit OpenDay(DispatchService& service) : cashier(service.sign_in(0, "CASHIER")) {
+    shift_id = id_of(cashier.expect(201, cashier.post("/shift/open")));
+    for (const auto& courier : cashier.expect(200, cashier.get("/motoboy/store"))) {
+      moto.push_back(id_of(courier));
+    }
+    cashier.expect(201,
+                   cashier.post(base() + "/motoboy", {{"motoboyId", moto[0]}, {"dailyRate", 55}}));
+    cashier.expect(201, cashier.post(base() + "/motoboy", {{"motoboyId", moto[1]}}));
+  }
+  std::string base() const { return "/shift/" + shift_id; }
+  json order(const std::string& street, json extra = json::object()) {
+    extra["streetName"] = street;
+    extra["streetNumber"] = "1";
+    if (!extra.contains("deliveryFee")) extra["deliveryFee"] = 6;
+    return cashier.expect(201, cashier.post("/order/manual", extra));
+  }
+
+  Api cashier;
+  std::string shift_id;
+  std::vector<std::string> moto;
+};
+
+TEST_P(DispatchApiTest, AnotherStoresRecordsAreNotFound) {
+  OpenDay day(*service_);
+  const json order = day.order("Rua Um");
+  const json route =
+      day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
+                                                          {"orderIds", {order["id"]}},
+                                                          {"motoboyId", day.moto[0]}}));
+  Api other = service_->sign_in(1, "OWNER");
+  const std::string order_path = "/order/" + id_of(order);
+  const std::string route_path = "/route/" + id_of(route);
+  struct Probe {
+    std::string method;
+    std::string path;
+    json body;
+  };
+  const std::vector<Probe> probes = {
+      {"GET", order_path, nullptr},
+      {"GET", "/order/shift/" + day.shift_id, nullptr},
+      {"GET", "/route/shift/" + day.shift_id, nullptr},
+      {"GET", day.base() + "/motoboys", nullptr},
+      {"GET", day.base() + "/report", nullptr},
+      {"PATCH", order_path + "/picked-up", nullptr},
+      {"POST", order_path + "/cancel-manual", nullptr},
+      {"PATCH", order_path + "/fee", {{"deliveryFee", 5}, {"feeWaived", false}}},
+      {"PATCH", route_path + "/dispatch", nullptr},
+      {"PATCH", route_path + "/cancel", nullptr},
+      {"PATCH", day.base() + "/close", nullptr},
+      {"POST", day.base() + "/motoboy", {{"motoboyId", day.moto[1]}}},
+      {"GET", "/shift/motoboy/" + day.moto[0] + "/daily-rate-suggestion", nullptr},
+  };
+  for (const Probe& probe : probes) {
+    const auto response = probe.method == "GET"    ? other.get(probe.path)
+                          : probe.method == "POST" ? other.post(probe.path, probe.body)
+                                                   : other.patch(probe.path, probe.body);
+    EXPECT_EQ(response.status, 404) << probe.method << " " << probe.path << " " << response.body;
+  }
+  // Nothing changed for the store that owns them.
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get(order_path)).at("status"), "ASSIGNED");
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/shift/current")).at("id"), day.shift_id);
+}
+
+TEST_P(DispatchApiTest, ConsoleAndCourierEndpointsCheckTheRole) {
+  OpenDay day(*service_);
+  Api courier = service_->sign_in(0, "MOTOBOY");
+  const std::vector<std::string> console_paths = {"/shift/current", "/order/shift/" + day.shift_id,
+                                                  "/route/shift/" + day.shift_id, "/motoboy/store"};
+  for (const std::string& path : console_paths) {
+    EXPECT_EQ(courier.get(path).status, 403) << path;
+  }
+  EXPECT_EQ(day.cashier.get("/courier/routes").status, 403);
+}
+
+TEST_P(DispatchApiTest, BadInputIsRefusedWithAPortugueseSentence) {
+  OpenDay day(*service_);
+  struct Case {
+    std::string path;
+    json body;
+    std::string code;
+  };
+  const std::vector<Case> cases = {
+      {"/order/manual", {{"streetName", "Rua"}}, "ADDRESS_REQUIRED"},
+      {"/order/manual",
+       {{"streetName", "Rua"},
+        {"streetNumber", "1"},
+        {"amountToCollect", 10000.01},
+        {"paymentMethod", "CASH"}},
+       "INVALID_AMOUNT"},
+      {"/order/manual",
+       {{"streetName", "Rua"},
+        {"streetNumber", "1"},
+        {"amountToCollect", "dez"},
+        {"paymentMethod", "CASH"}},
+       "INVALID_AMOUNT"},
+      {"/order/manual",
+       {{"streetName", "Rua"}, {"streetNumber", "1"}, {"locationToken", "forged.x"}},
+       "INVALID_LOCATION"},
+      {"/order/manual", {{"streetName", 12}, {"streetNumber", "1"}}, "INVALID_FIELD"},
+      {"/order/group", {{"orderIds", "abc"}}, "INVALID_FIELD"},
+      {"/route", {{"shiftId", day.shift_id}, {"orderIds", json::array()}}, "INVALID_FIELD"},
+      {day.base() + "/motoboy", {{"motoboyId", day.moto[2]}, {"dailyRate", -5}}, "INVALID_AMOUNT"},
+      {day.base() + "/motoboy/" + day.moto[0] + "/adjustments",
+       {{"amount", 5}, {"note", std::string(81, 'x')}},
+       "FIELD_TOO_LONG"},
+      {day.base() + "/motoboy/" + day.moto[0] + "/adjustments", {{"amount", 5}}, "NOTE_REQUIRED"},
+  };
+  for (const Case& c : cases) {
+    const json answer = day.cashier.expect(400, day.cashier.post(c.path, c.body));
+    EXPECT_EQ(answer.at("code"), c.code) << c.path << " " << c.body;
+    EXPECT_FALSE(answer.at("message").get<std::string>().empty());
+  }
+  EXPECT_EQ(day.cashier.expect(400, day.cashier.post("/order/manual", "{not json")).at("code"),
+            "INVALID_JSON");
+  // An 80-character note is fine.
+  day.cashier.expect(201, day.cashier.post(day.base() + "/motoboy/" + day.moto[0] + "/adjustments",
+                                           {{"amount", -2.5}, {"note", std::string(80, 'x')}}));
+  // Nothing half-written: the refused orders left no trace.
+  EXPECT_TRUE(day.cashier.expect(200, day.cashier.get("/order/shift/" + day.shift_id)).empty());
+}
+
+TEST_P(DispatchApiTest, RouteEditKeepsFinishedOrdersAndUndoReturnsThePending) {
+  OpenDay day(*service_);
+  const json a = day.order("Rua A");
+  const json b = day.order("Rua B");
+  const json c = day.order("Rua C");
+  const json route =
+      day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
+                                                          {"orderIds", {a["id"], b["id"]}},
+                                                          {"motoboyId", day.moto[0]}}));
+  const std::string path = "/route/" + id_of(route);
+  day.cashier.expect(204, day.cashier.patch(path + "/dispatch"));
+  day.cashier.expect(204,
+                     day.cashier.patch("/order/" + id_of(a) + "/delivered", {{"delivered", true}}));
+
+  // B out, C in: A stays because it is delivered.
+  day.cashier.expect(204, day.cashier.put(path + "/orders", {{"orderIds", {c["id"]}}}));
+  const json routes = day.cashier.expect(200, day.cashier.get("/route/shift/" + day.shift_id));
+  std::map<std::string, std::string> status;
+  for (const auto& stop : routes[0].at("routeOrders")) {
+    status[id_of(stop.at("order"))] = stop.at("order").at("status");
+  }
+  EXPECT_EQ(status, (std::map<std::string, std::string>{{id_of(a), "DELIVERED"},
+                                                        {id_of(c), "DISPATCHED"}}));
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("status"), "PENDING");
+
+  // A route with a delivery cannot be undone; a fresh one can, and its orders come back.
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(path + "/cancel")).at("code"),
+            "ROUTE_HAS_DELIVERIES");
+  const json second = day.cashier.expect(
+      201, day.cashier.post(
+               "/route",
+               {{"shiftId", day.shift_id}, {"orderIds", {b["id"]}}, {"motoboyId", day.moto[1]}}));
+  day.cashier.expect(204, day.cashier.patch("/route/" + id_of(second) + "/cancel"));
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("status"), "PENDING");
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch("/route/" + id_of(second) + "/dispatch"))
+                .at("code"),
+            "ROUTE_NOT_WAITING");
+  const json free =
+      day.cashier.expect(200, day.cashier.get("/route/shift/" + day.shift_id + "/motoboys"));
+  ASSERT_EQ(free.size(), 1u);
+  EXPECT_EQ(free[0].at("id"), day.moto[1]);
+
+  // A route without courier cannot leave.
+  const json bare = day.cashier.expect(
+      201, day.cashier.post("/route", {{"shiftId", day.shift_id}, {"orderIds", {b["id"]}}}));
+  EXPECT_EQ(
+      day.cashier.expect(409, day.cashier.patch("/route/" + id_of(bare) + "/dispatch")).at("code"),
+      "ROUTE_NOT_WAITING");
+  // A route that has not left keeps the shift open.
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(day.base() + "/close")).at("code"),
+            "ROUTES_NOT_DISPATCHED");
+  day.cashier.expect(204, day.cashier.patch("/route/" + id_of(bare) + "/cancel"));
+
+  // Listing the delivered order again in an edit does not send it back out.
+  day.cashier.expect(204, day.cashier.put(path + "/orders", {{"orderIds", {a["id"], c["id"]}}}));
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(a))).at("status"),
+            "DELIVERED");
+  // Cancelled before leaving, an order costs no trip: no courier is attached to it.
+  const json d = day.order("Rua D");
+  const json waiting = day.cashier.expect(
+      201, day.cashier.post(
+               "/route",
+               {{"shiftId", day.shift_id}, {"orderIds", {d["id"]}}, {"motoboyId", day.moto[1]}}));
+  day.cashier.expect(204, day.cashier.post("/order/" + id_of(d) + "/cancel-manual"));
+  EXPECT_TRUE(day.cashier.expect(200, day.cashier.get("/order/" + id_of(d)))
+                  .at("cancelledFromMotoboyId")
+                  .is_null());
+  day.cashier.expect(204, day.cashier.patch("/route/" + id_of(waiting) + "/cancel"));
+  // The first route is still out: closing reports its undelivered order in transit.
+  const json report = day.cashier.expect(200, day.cashier.patch(day.base() + "/close"));
+  const json& first = report.at(0);
+  EXPECT_EQ(first.at("inTransitCount"), 1);
+  EXPECT_EQ(first.at("missingFeeCount"), 0);
+}
+
+TEST_P(DispatchApiTest, SingleOrderCommandsFollowTheStatus) {
+  OpenDay day(*service_);
+  const json a = day.order("Rua A");
+  const json b = day.order("Rua B");
+  const std::string pa = "/order/" + id_of(a);
+  const std::string pb = "/order/" + id_of(b);
+  day.cashier.expect(204, day.cashier.patch(pa + "/picked-up"));
+  const json picked = day.cashier.expect(200, day.cashier.get(pa));
+  EXPECT_EQ(picked.at("status"), "DELIVERED");
+  EXPECT_EQ(picked.at("fulfillment"), "PICKUP");
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.post(pa + "/cancel-manual")).at("code"),
+            "ORDER_DELIVERED");
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(pb + "/dismiss-cancelled")).at("code"),
+            "ORDER_NOT_CANCELLED");
+  day.cashier.expect(204, day.cashier.post(pb + "/cancel-manual"));
+  const json cancelled = day.cashier.expect(200, day.cashier.get(pb));
+  EXPECT_EQ(cancelled.at("status"), "CANCELLED");
+  EXPECT_TRUE(cancelled.at("cancelledFromMotoboyId").is_null());
+  day.cashier.expect(204, day.cashier.patch(pb + "/dismiss-cancelled"));
+  EXPECT_FALSE(day.cashier.expect(200, day.cashier.get(pb)).at("cancelDismissedAt").is_null());
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.post(pb + "/gestor-accepted")).at("code"),
+            "NOT_IFOOD_ORDER");
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(pb + "/delivered", {{"delivered", true}}))
+                .at("code"),
+            "ORDER_NOT_DISPATCHED");
+}
+
+TEST_P(DispatchApiTest, GroupsAreMadeAndUndoneWhilePending) {
+  OpenDay day(*service_);
+  const std::string here = service_->location_token(-23.0, -45.5);
+  const json a = day.order("Rua A", {{"locationToken", here}});
+  const json b = day.order("Rua A", {{"locationToken", service_->location_token(-23.0, -45.6)}});
+  EXPECT_EQ(
+      day.cashier.expect(409, day.cashier.post("/order/group", {{"orderIds", {a["id"], b["id"]}}}))
+          .at("code"),
+      "ORDERS_TOO_FAR");
+  const json group = day.cashier.expect(
+      200, day.cashier.post("/order/group", {{"orderIds", {a["id"], b["id"]}}, {"force", true}}));
+  const std::string group_path = "/order/group/" + group.at("groupId").get<std::string>();
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("groupId"),
+            group.at("groupId"));
+  day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
+                                                      {"orderIds", {b["id"]}},
+                                                      {"motoboyId", day.moto[0]}}));
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.del(group_path)).at("code"), "GROUP_IN_ROUTE");
+  EXPECT_EQ(day.cashier.expect(404, day.cashier.del("/order/group/unknown")).at("code"),
+            "GROUP_NOT_FOUND");
+}
+
+TEST_P(DispatchApiTest, RosterCandidatesAndDailyRates) {
+  OpenDay day(*service_);
+  const std::string base = day.base();
+  // Suggestions: the last rate given, else the store's default (R$ 50,00 in the demo store).
+  EXPECT_EQ(day.cashier.expect(
+                200, day.cashier.get("/shift/motoboy/" + day.moto[0] + "/daily-rate-suggestion")),
+            json({{"dailyRate", 55.0}, {"source", "last"}}));
+  EXPECT_EQ(day.cashier.expect(
+                200, day.cashier.get("/shift/motoboy/" + day.moto[2] + "/daily-rate-suggestion")),
+            json({{"dailyRate", 50.0}, {"source", "store_default"}}));
+
+  const json candidates =
+      day.cashier.expect(200, day.cashier.get("/motoboy/schedule-candidates?q=motoboy+3&limit=10"));
+  ASSERT_EQ(candidates.size(), 1u);
+  EXPECT_EQ(candidates[0].at("id"), day.moto[2]);
+  EXPECT_EQ(candidates[0].at("timesScheduled30d"), 0);
+  EXPECT_FALSE(candidates[0].at("inOpenShift").get<bool>());
+  const json all =
+      day.cashier.expect(200, day.cashier.get("/motoboy/schedule-candidates?limit=10"));
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[2].at("id"), day.moto[2]);  // the ones scheduled most come first
+  EXPECT_TRUE(all[0].at("inOpenShift").get<bool>());
+
+  day.cashier.expect(200, day.cashier.patch(base + "/motoboy/" + day.moto[1] + "/daily-rate",
+                                            {{"dailyRate", 40}}));
+  const json rates = day.cashier.expect(
+      200, day.cashier.patch(base + "/daily-rates",
+                             {{"rates", {{{"motoboyId", day.moto[0]}, {"dailyRate", 0}}}}}));
+  ASSERT_EQ(rates.size(), 2u);
+  EXPECT_EQ(rates[0].at("dailyRate"), 0.0);
+  EXPECT_EQ(rates[1].at("dailyRate"), 40.0);
+  EXPECT_EQ(rates[1].at("storeDefaultDailyRate"), 50.0);
+
+  // Adjustments count on the roster, and taking a courier off is refused only while he has a route.
+  const json adjustment =
+      day.cashier.expect(201, day.cashier.post(base + "/motoboy/" + day.moto[1] + "/adjustments",
+                                               {{"amount", 3}, {"note", "gelo"}}));
+  json roster = day.cashier.expect(200, day.cashier.get(base + "/motoboys"));
+  EXPECT_EQ(roster[1].at("adjustmentsCount"), 1);
+  EXPECT_TRUE(roster[1].at("removable").get<bool>());
+  day.cashier.expect(204, day.cashier.del(base + "/adjustments/" + id_of(adjustment)));
+  day.cashier.expect(204, day.cashier.del(base + "/motoboy/" + day.moto[1]));
+  roster = day.cashier.expect(200, day.cashier.get(base + "/motoboys"));
+  ASSERT_EQ(roster.size(), 1u);
+  EXPECT_EQ(day.cashier.expect(404, day.cashier.del(base + "/motoboy/" + day.moto[1])).at("code"),
+            "MOTOBOY_NOT_SCHEDULED");
+}
+
+}  // namespace
+}  // namespace zumbra::dispatch_testing

@@ -1,0 +1,76 @@
+// Photos on disk: type checked by their bytes, served only while kept, pruned by age.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "http/api_error.h"
+#include "problems/photo_retention.h"
+#include "problems/photo_store.h"
+#include "storage/migrations.h"
+#include "storage/open_database.h"
+#include "support/temp_dir.h"
+
+namespace zumbra {
+namespace {
+
+const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "jpeg body";
+
+TEST(PhotoStore, AcceptsOnlyImagesByTheirFirstBytes) {
+  struct Case {
+    std::string bytes;
+    std::optional<std::string> type;
+  };
+  const std::vector<Case> cases = {
+      {kJpeg, "image/jpeg"},
+      {std::string("\x89PNG\r\n\x1A\n", 8) + "png", "image/png"},
+      {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "image/webp"},
+      {"GIF89a", std::nullopt},
+      {"<svg xmlns=", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(problems::image_content_type(c.bytes), c.type) << c.bytes;
+
+  testing::TempDir dir;
+  for (const std::string& bad : {std::string(), std::string("plain text"),
+                                 kJpeg + std::string(problems::kMaxPhotoBytes, 'x')}) {
+    EXPECT_THROW(problems::save_photo(dir.path(), "store", bad), http::ApiError);
+  }
+}
+
+TEST(PhotoRetention, OldPhotosAreRemovedAndAnswerGone) {
+  testing::TempDir dir;
+  auto db = storage::open_database("", dir.path());
+  storage::apply_migrations(*db, storage::all_migrations(), 1);
+  db->execute("INSERT INTO stores (id, name, created_at) VALUES ('s', 'Loja', 1)");
+  db->execute("INSERT INTO shifts (id, store_id, status, opened_at) VALUES ('t', 's', 'OPEN', 1)");
+  const std::string old_file = problems::save_photo(dir.path(), "s", kJpeg);
+  const std::string new_file = problems::save_photo(dir.path(), "s", kJpeg);
+  for (const auto& [id, file, at] : std::vector<std::tuple<std::string, std::string, std::int64_t>>{
+           {"old", old_file, 1'000}, {"new", new_file, 5'000}}) {
+    db->execute(
+        "INSERT INTO orders (id, store_id, shift_id, source, status, created_at,"
+        " delivery_photo_file, delivery_photo_at) VALUES (?, 's', 't', 'MANUAL', 'DELIVERED', 1,"
+        " ?, ?)",
+        {id, file, at});
+  }
+  EXPECT_EQ(problems::photo_response(dir.path(), "s", old_file).body, kJpeg);
+
+  EXPECT_EQ(problems::prune_photos_before(*db, dir.path(), 2'000), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "photos" / "s" / old_file));
+  EXPECT_TRUE(db->query_one("SELECT delivery_photo_file FROM orders WHERE id = 'old'")->is_null(0));
+  EXPECT_EQ(db->query_one("SELECT delivery_photo_file FROM orders WHERE id = 'new'")->text(0),
+            new_file);
+  try {
+    problems::photo_response(dir.path(), "s", old_file);
+    ADD_FAILURE() << "a removed photo was served";
+  } catch (const http::ApiError& error) {
+    EXPECT_EQ(error.status(), 404);
+    EXPECT_EQ(error.message(), "A foto desta entrega já foi apagada.");
+  }
+  // A stored name is never a path: nothing outside the store's folder is reachable.
+  EXPECT_THROW(problems::photo_response(dir.path(), "s", std::string("../../jwt.key")),
+               http::ApiError);
+}
+
+}  // namespace
+}  // namespace zumbra
