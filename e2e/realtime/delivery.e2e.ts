@@ -94,6 +94,33 @@ test("a write reaches the other consoles of the store and never another store", 
   }
 });
 
+test("opening a shift announces shift_changed to the store's consoles only", async () => {
+  const cashierA = storeA.find((a) => a.role === "CASHIER") as DemoAccount;
+  const writer = await signIn(service.baseUrl, cashierA);
+  const watcher = await signIn(service.baseUrl, owner(storeA));
+  const other = await signIn(service.baseUrl, owner(storeB));
+  const consoles = [watcher, other].map((who) =>
+    client(service.baseUrl, { auth: { token: who.accessToken } }),
+  );
+  try {
+    await Promise.all(consoles.map((socket) => connected(socket)));
+    const windows = consoles.map((socket) => heard(socket, 1_000));
+    const opened = await fetch(`${service.baseUrl}/shift/open`, {
+      method: "POST",
+      headers: {
+        "Content-Type": "application/json",
+        Authorization: `Bearer ${writer.accessToken}`,
+      },
+    });
+    expect(opened.status).toBe(201);
+    const [heardByWatcher, heardByOther] = await Promise.all(windows);
+    expect(heardByWatcher).toEqual(["shift_changed"]);
+    expect(heardByOther).toEqual([]);
+  } finally {
+    consoles.forEach((socket) => socket.close());
+  }
+});
+
 test("a console that left the channel hears nothing more", async () => {
   const who = await signIn(service.baseUrl, owner(storeA));
   const leaving = client(service.baseUrl, { auth: { token: who.accessToken } });
