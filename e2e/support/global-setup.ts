@@ -3,24 +3,35 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { apiPort, uiBuild, uiPort } from "./paths";
 import { seedDemoStore, startService } from "./service";
+import { startSmtpSink } from "./smtp-sink";
 import { startStaticServer } from "./static-server";
 
 // One real service on its own SQLite database with two demo stores, and the browser-mode UI
 // build served on loopback. Tests find both through environment variables.
 export default async function globalSetup(): Promise<() => Promise<void>> {
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-e2e-"));
-  const stores = [seedDemoStore(dataDir), seedDemoStore(dataDir)];
+  // The third store is the one whose owner resets the password.
+  const stores = [seedDemoStore(dataDir), seedDemoStore(dataDir), seedDemoStore(dataDir)];
   const uiOrigin = `http://127.0.0.1:${uiPort}`;
-  const service = await startService(dataDir, apiPort, [uiOrigin, "app://main"]);
+  const maildir = join(dataDir, "sink-mail");
+  const sink = await startSmtpSink(maildir);
+  const service = await startService(
+    dataDir,
+    apiPort,
+    [uiOrigin, "app://main"],
+    ["--smtp-url", sink.url],
+  );
   const ui = await startStaticServer(uiBuild, uiPort);
 
   process.env.ZUMBRA_E2E_ACCOUNTS = JSON.stringify(stores);
   process.env.ZUMBRA_E2E_API_URL = service.baseUrl;
   process.env.ZUMBRA_E2E_UI_URL = uiOrigin;
+  process.env.ZUMBRA_E2E_MAILDIR = maildir;
 
   return async () => {
     await new Promise<void>((resolve) => ui.close(() => resolve()));
     await service.stop();
+    await sink.stop();
     rmSync(dataDir, { recursive: true, force: true });
   };
 }

@@ -43,6 +43,7 @@ export async function startService(
   dataDir: string,
   port: number,
   allowedOrigins: string[],
+  extraFlags: string[] = [],
 ): Promise<RunningService> {
   const child = spawn(
     serviceBinary,
@@ -54,6 +55,7 @@ export async function startService(
       `127.0.0.1:${port}`,
       "--allowed-origins",
       allowedOrigins.join(","),
+      ...extraFlags,
     ],
     { stdio: ["ignore", "inherit", "pipe"] },
   );

@@ -9,10 +9,15 @@
 #include "app/asset_scheme_handler.h"
 #include "app/fatal.h"
 #include "app/identity.h"
+#include "app/updater_setup.h"
 #include "app/worker_thread.h"
 #include "bridge/app_commands.h"
 #include "bridge/bridge.h"
+#include "bridge/page_behaviours.h"
 #include "bridge/page_scripts.h"
+#include "bridge/updater_commands.h"
+#include "bridge/window_commands.h"
+#include "bridge/window_events.h"
 #include "platform/host.h"
 
 namespace zumbra::app {
@@ -53,10 +58,37 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
 
   host->register_scheme(kAppScheme, std::make_shared<AssetSchemeHandler>(context.ui.assets));
   const bridge::PermissionSet& permissions = context.permissions;
+  // The entry first: the behaviours call through it.
   host->inject_at_document_start(
       {bridge::bridge_entry_script(permissions.window_label, permissions.origins),
        permissions.origins});
-  auto channel = std::make_shared<bridge::Bridge>(permissions, std::move(commands));
+  host->inject_at_document_start(
+      {bridge::drag_area_script(permissions.origins), permissions.origins});
+  host->inject_at_document_start(
+      {bridge::link_interception_script(permissions.origins), permissions.origins});
+
+  // Window operations address the window the bridge is granted to.
+  auto subscriptions = std::make_shared<bridge::WindowEventSubscriptions>();
+  auto all_commands = std::make_shared<bridge::CommandRegistry>(*commands);
+  platform::Host* host_ptr = host.get();
+  const std::string label = permissions.window_label;
+  bridge::add_window_commands(
+      *all_commands,
+      [host_ptr, label]() -> platform::WindowControls* {
+        platform::Window* window = host_ptr->find_window(label);
+        return window ? &window->controls() : nullptr;
+      },
+      subscriptions);
+  host->on_window_created([subscriptions, label](platform::Window& window) {
+    if (window.label() != label) return;
+    platform::WebView* page = &window.web_view();
+    window.controls().set_event_listener([subscriptions, page](const platform::WindowEvent& event) {
+      auto [name, payload] = bridge::describe_window_event(event);
+      if (subscriptions->has_listeners(name))
+        page->evaluate_script(bridge::emit_script(name, payload));
+    });
+  });
+  auto channel = std::make_shared<bridge::Bridge>(permissions, std::move(all_commands));
   host->set_message_handler(
       bridge::kBridgeChannel,
       [channel](const platform::IncomingMessage& message, platform::ScriptReply reply) {
@@ -80,9 +112,9 @@ int run_shell(const StartOptions& options, const assets::EmbeddedUi& ui,
   auto commands = std::make_shared<bridge::CommandRegistry>();
   bridge::add_app_info_commands(*commands, kVersion);
 
-  // 2. The services, in order: URL opener, then updater and process restart
-  //    (those two arrive with self-update).
+  // 2. The services, in order: URL opener, then updater.
   bridge::add_url_opener_commands(*commands, platform::create_url_opener());
+  bridge::add_updater_commands(*commands, create_updater());
 
   // 3. The context, on its own 8 MiB-stack thread.
   AppContext context = build_context_or_die(ui, flavour);

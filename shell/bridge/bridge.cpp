@@ -46,7 +46,8 @@ void Bridge::handle_message(const platform::IncomingMessage& message,
       return;
   }
   const CommandHandler* handler = commands_->find(command);
-  if (handler == nullptr) {
+  const StreamingHandler* streaming = commands_->find_streaming(command);
+  if (handler == nullptr && streaming == nullptr) {
     reply(settle_script(id, false, "A operação \"" + command + "\" não está disponível."));
     return;
   }
@@ -58,7 +59,10 @@ void Bridge::handle_message(const platform::IncomingMessage& message,
     reply(settle_script(id, outcome.ok, outcome.payload));
   };
   try {
-    (*handler)(parsed.request->args, done);
+    if (handler != nullptr)
+      (*handler)(parsed.request->args, done);
+    else
+      (*streaming)(parsed.request->args, reply, done);
   } catch (const std::exception& error) {
     std::cerr << "zumbra: a operação " << command << " falhou: " << error.what() << "\n";
     done(CommandOutcome::failure("A operação \"" + command + "\" falhou."));

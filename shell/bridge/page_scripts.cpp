@@ -20,11 +20,12 @@ constexpr const char* kEntryTemplate = R"JS((() => {
   const post = channel.postMessage.bind(channel);
   const stringify = JSON.stringify;
   const pending = new Map();
+  const listeners = new Map();
+  const channels = new Map();
   let nextId = 1;
-  const bridge = {
-    label: __LABEL__,
-    invoke(command, args) {
-      return new Promise((resolve, reject) => {
+  let nextChannel = 1;
+  const invoke = (command, args) =>
+      new Promise((resolve, reject) => {
         const id = nextId++;
         pending.set(id, { resolve, reject });
         try {
@@ -34,6 +35,53 @@ constexpr const char* kEntryTemplate = R"JS((() => {
           reject(String(error && error.message ? error.message : error));
         }
       });
+  const bridge = {
+    label: __LABEL__,
+    invoke,
+    // Resolves with a function that removes the listener (in the shell too).
+    async listen(event, callback) {
+      const handle = await invoke("eventSubscribe", { event });
+      listeners.set(handle, { event, callback });
+      return () => {
+        if (!listeners.delete(handle)) return Promise.resolve();
+        return invoke("eventUnsubscribe", { handle });
+      };
+    },
+    __emit(event, payload) {
+      for (const listener of Array.from(listeners.values())) {
+        if (listener.event !== event) continue;
+        try {
+          listener.callback(payload);
+        } catch (error) {
+          setTimeout(() => { throw error; });
+        }
+      }
+    },
+    // A one-way stream for one request: pass the returned id as its argument.
+    channel(onMessage) {
+      const id = nextChannel++;
+      channels.set(id, { onMessage, next: 0, held: new Map() });
+      return id;
+    },
+    __channel(id, index, message, end) {
+      const channel = channels.get(id);
+      if (!channel || index < channel.next) return;
+      channel.held.set(index, { message, end });
+      // Messages may arrive out of order; they are handed on in index order.
+      while (channel.held.has(channel.next)) {
+        const item = channel.held.get(channel.next);
+        channel.held.delete(channel.next);
+        channel.next++;
+        if (item.end) {
+          channels.delete(id);
+          return;
+        }
+        try {
+          channel.onMessage(item.message);
+        } catch (error) {
+          setTimeout(() => { throw error; });
+        }
+      }
     },
     __settle(id, ok, payload) {
       const waiting = pending.get(id);
@@ -73,6 +121,12 @@ std::string bridge_entry_script(const std::string& window_label,
 std::string settle_script(std::uint64_t id, bool ok, const nlohmann::json& payload) {
   return "window.__ZUMBRA__&&window.__ZUMBRA__.__settle(" + std::to_string(id) + "," +
          (ok ? "true" : "false") + "," + js_literal(payload) + ");";
+}
+
+std::string channel_script(std::uint64_t channel, std::uint64_t index,
+                           const nlohmann::json& message, bool end) {
+  return "window.__ZUMBRA__&&window.__ZUMBRA__.__channel(" + std::to_string(channel) + "," +
+         std::to_string(index) + "," + js_literal(message) + "," + (end ? "true" : "false") + ");";
 }
 
 }  // namespace zumbra::bridge

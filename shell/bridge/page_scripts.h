@@ -21,4 +21,9 @@ std::string bridge_entry_script(const std::string& window_label,
 // when `ok`, else rejects with it (an error text).
 std::string settle_script(std::uint64_t id, bool ok, const nlohmann::json& payload);
 
+// The script that delivers message `index` of a progress channel; `end`
+// closes the channel (the page delivers messages in index order).
+std::string channel_script(std::uint64_t channel, std::uint64_t index,
+                           const nlohmann::json& message, bool end);
+
 }  // namespace zumbra::bridge

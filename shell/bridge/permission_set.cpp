@@ -41,7 +41,11 @@ PermissionSet main_window_permissions(bool dev_build) {
   PermissionSet permissions{
       .window_label = "main",
       .origins = {std::string(kAppOrigin)},
-      .commands = {"appVersion", "openUrl"},
+      .commands = {"appVersion", "openUrl", "eventSubscribe", "eventUnsubscribe", "windowMinimize",
+                   "windowToggleMaximize", "windowToggleMaximizeFromDrag", "windowClose",
+                   "windowIsMaximized", "windowIsMinimized", "windowOuterPosition",
+                   "windowOuterSize", "windowScaleFactor", "windowSetPosition", "listMonitors",
+                   "windowStartResize", "windowStartMove"},
       .url_scopes = {{"openUrl",
                       {"url", {"mailto:*", "tel:*", "http://*", "https://*", "whatsapp:*"}}}},
   };

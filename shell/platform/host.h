@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class Host : public ScriptInjection, public MessageBridge {
   // Makes windows only when the automation session asks (HostOptions::automation).
   virtual void serve_automation() = 0;
   virtual EventLoop& event_loop() = 0;
+  // The open window with this label (the newest if several), or nullptr.
+  virtual Window* find_window(const std::string& label) = 0;
+  // Called for every window made from now on, automation windows included.
+  virtual void on_window_created(std::function<void(Window&)> callback) = 0;
 };
 
 // Creates the host, or returns nullptr with `error` set to the technical reason

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/web_view.h"
+#include "platform/window_controls.h"
 
 namespace zumbra::platform {
 
@@ -27,6 +28,7 @@ class Window {
   virtual ~Window() = default;
   virtual const std::string& label() const = 0;
   virtual WebView& web_view() = 0;
+  virtual WindowControls& controls() = 0;
 };
 
 }  // namespace zumbra::platform

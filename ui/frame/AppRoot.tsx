@@ -2,7 +2,9 @@ import { BrowserRouter } from "react-router-dom";
 import { AppRoutes } from "./AppRoutes";
 import { isShellMode } from "./mode";
 import { ScreenErrorBoundary } from "./ScreenErrorBoundary";
-import { TitleBarPlaceholder } from "./TitleBarPlaceholder";
+import { ResizeEdges } from "./ResizeEdges";
+import { RouteTracker } from "./RouteTracker";
+import { TitleBar } from "./TitleBar";
 
 /**
  * The header slot and the error boundary around the router. The confirmation provider wraps all
@@ -11,14 +13,16 @@ import { TitleBarPlaceholder } from "./TitleBarPlaceholder";
 export function AppRoot() {
   return (
     <div className="app">
-      {isShellMode() && <TitleBarPlaceholder />}
+      {isShellMode() && <TitleBar />}
       <div className="app-content">
         <ScreenErrorBoundary>
           <BrowserRouter>
+            <RouteTracker />
             <AppRoutes />
           </BrowserRouter>
         </ScreenErrorBoundary>
       </div>
+      {isShellMode() && <ResizeEdges />}
     </div>
   );
 }

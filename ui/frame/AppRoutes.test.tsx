@@ -79,8 +79,12 @@ describe("route table", () => {
     });
   });
 
-  it("offers the way back from the password reset placeholder", () => {
+  it("offers the way back from the password reset screen when reset is unavailable", async () => {
+    stubFetch(() => Promise.resolve(jsonResponse(200, { available: false })));
     openAt("/esqueci-senha");
+    expect(
+      await screen.findByText("Recuperação de senha indisponível no momento."),
+    ).toBeInTheDocument();
     expect(screen.getByRole("link", { name: "Voltar" })).toHaveAttribute("href", "/login");
   });
 });

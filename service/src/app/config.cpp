@@ -109,6 +109,16 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "conexões simultâneas do canal em tempo real por endereço de cliente"},
       {"realtime-publish-trigger", "ZUMBRA_REALTIME_PUBLISH_TRIGGER", "off",
        "on: aceita POST /realtime/publish para anunciar um evento à própria loja (testes)"},
+      {"smtp-url", "ZUMBRA_SMTP_URL", "",
+       "servidor de envio de e-mail (smtp://HOST:PORTA ou smtps://…); vazio: fila de saída em "
+       "DATA_DIR/outbox"},
+      {"smtp-user", "ZUMBRA_SMTP_USER", "", "usuário do servidor de envio (exige TLS)"},
+      {"smtp-password", "ZUMBRA_SMTP_PASSWORD", "", "senha do servidor de envio"},
+      {"mail-from", "ZUMBRA_MAIL_FROM", "nao-responda@zumbra.app", "remetente dos e-mails"},
+      {"mail-demo-log", "ZUMBRA_MAIL_DEMO_LOG", "off",
+       "on: sem servidor de envio, também escreve no log os códigos enviados (demonstração)"},
+      {"report-limit-per-minute", "ZUMBRA_REPORT_LIMIT_PER_MINUTE", "20",
+       "relatos de erro aceitos por minuto de um mesmo endereço"},
   };
   return definitions;
 }
@@ -257,6 +267,22 @@ Settings settings_from(const SettingValues& values) {
                       "\" (esperado on ou off)");
   }
   settings.realtime_publish_trigger = trigger == "on";
+  settings.mail.smtp_url = text("smtp-url");
+  if (!settings.mail.smtp_url.empty() && !settings.mail.smtp_url.starts_with("smtp://") &&
+      !settings.mail.smtp_url.starts_with("smtps://")) {
+    throw ConfigError("valor inválido para smtp-url (esperado smtp://HOST:PORTA ou smtps://…)");
+  }
+  settings.mail.smtp_user = text("smtp-user");
+  settings.mail.smtp_password = text("smtp-password");
+  settings.mail.from_address = text("mail-from");
+  const std::string& demo_log = text("mail-demo-log");
+  if (demo_log != "on" && demo_log != "off") {
+    throw ConfigError("valor inválido para mail-demo-log: \"" + demo_log +
+                      "\" (esperado on ou off)");
+  }
+  settings.mail.demo_log_codes = demo_log == "on";
+  settings.reports.per_client_per_minute =
+      static_cast<int>(integer_in(values, "report-limit-per-minute", 1, 100000));
   return settings;
 }
 

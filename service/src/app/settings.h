@@ -7,7 +7,9 @@
 
 #include "auth/lockout.h"
 #include "auth/passwords.h"
+#include "feedback/report_routes.h"
 #include "http/server_options.h"
+#include "mail/mail_settings.h"
 #include "realtime/realtime_settings.h"
 
 namespace zumbra::app {
@@ -25,6 +27,8 @@ struct Settings {
   realtime::RealtimeSettings realtime;
   // Adds POST /realtime/publish for test and trial set-ups.
   bool realtime_publish_trigger = false;
+  mail::MailSettings mail;
+  feedback::ReportLimits reports;
 };
 
 }  // namespace zumbra::app

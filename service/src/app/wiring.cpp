@@ -1,6 +1,11 @@
 #include "app/wiring.h"
 
+#include "auth/account_routes.h"
 #include "auth/bearer.h"
+#include "auth/credentials.h"
+#include "auth/one_time_codes.h"
+#include "auth/password_change.h"
+#include "auth/password_reset.h"
 #include "auth/passwords.h"
 #include "auth/refresh_tokens.h"
 #include "auth/routes.h"
@@ -8,6 +13,8 @@
 #include "auth/signing_key.h"
 #include "common/clock.h"
 #include "common/log.h"
+#include "feedback/report_routes.h"
+#include "mail/mail_queue.h"
 #include "realtime/publish_trigger_route.h"
 #include "realtime/realtime_channel.h"
 #include "records/dispatch_routes.h"
@@ -55,11 +62,18 @@ class ServiceParts {
                  stores,
                  realtime.publisher(),
                  settings.data_dir,
-                 records::location_token_key(signing_key)} {
+                 records::location_token_key(signing_key)},
+        mail(mail::make_mail_sender(settings.mail, settings.data_dir / "outbox")),
+        codes(db, auth::hmac_key_for_codes(signing_key), {}),
+        credentials(db),
+        password_reset(users, hasher, codes, credentials, mail, settings.mail.demo_log_codes),
+        password_change(users, hasher, credentials) {
     auth::register_auth_routes(router, sign_in);
     users::register_user_routes(router, authenticator, users);
     stores::register_store_routes(router, authenticator, stores);
     records::register_dispatch_routes(router, dispatch);
+    auth::register_account_routes(router, authenticator, password_reset, password_change);
+    feedback::register_report_routes(router, authenticator, db, settings.reports);
     if (settings.realtime_publish_trigger) {
       realtime::register_publish_trigger_route(router, authenticator, realtime.publisher());
     }
@@ -75,6 +89,11 @@ class ServiceParts {
   // Declared before the domains: every write announces itself through it.
   realtime::RealtimeChannel realtime;
   records::DispatchDeps dispatch;
+  mail::MailQueue mail;
+  auth::OneTimeCodes codes;
+  auth::Credentials credentials;
+  auth::PasswordReset password_reset;
+  auth::PasswordChange password_change;
   http::Router router;
 };
 

@@ -197,6 +197,31 @@ const std::vector<Migration>& all_migrations() {
 
            "CREATE INDEX courier_adjustments_by_shift ON courier_adjustments (shift_id)",
        }},
+      {3,
+       "one-time codes mailed to users, e-mail confirmation, reports from the UI",
+       {
+           "CREATE TABLE one_time_codes ("
+           " id TEXT PRIMARY KEY,"
+           " user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,"
+           " purpose TEXT NOT NULL,"
+           " code_hash TEXT NOT NULL,"
+           " created_at BIGINT NOT NULL,"
+           " expires_at BIGINT NOT NULL,"
+           " attempts INTEGER NOT NULL DEFAULT 0,"
+           " used_at BIGINT)",
+
+           "CREATE INDEX one_time_codes_by_user ON one_time_codes (user_id, purpose, created_at)",
+
+           "ALTER TABLE users ADD COLUMN email_verified_at BIGINT",
+
+           "CREATE TABLE client_reports ("
+           " id TEXT PRIMARY KEY,"
+           " kind TEXT NOT NULL,"
+           " user_id TEXT,"
+           " store_id TEXT,"
+           " body TEXT NOT NULL,"
+           " created_at BIGINT NOT NULL)",
+       }},
   };
   return migrations;
 }

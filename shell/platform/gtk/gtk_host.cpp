@@ -84,7 +84,19 @@ GtkMainWindow& GtkHost::open_window(const WindowOptions& options, bool controlle
                      }),
                      slot->get());
   }
+  if (on_window_created_) on_window_created_(**slot);
   return **slot;
+}
+
+Window* GtkHost::find_window(const std::string& label) {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if ((*it)->label() == label) return it->get();
+  }
+  return nullptr;
+}
+
+void GtkHost::on_window_created(std::function<void(Window&)> callback) {
+  on_window_created_ = std::move(callback);
 }
 
 void GtkHost::forget_window(GtkMainWindow* window) {

@@ -26,6 +26,8 @@ class GtkHost : public Host {
   Window& create_window(const WindowOptions& options) override;
   void serve_automation() override;
   EventLoop& event_loop() override { return loop_; }
+  Window* find_window(const std::string& label) override;
+  void on_window_created(std::function<void(Window&)> callback) override;
 
  private:
   GtkMainWindow& open_window(const WindowOptions& options, bool controlled_by_automation);
@@ -39,6 +41,7 @@ class GtkHost : public Host {
   GtkEventLoop loop_;
   PageConfig page_config_;
   std::list<std::unique_ptr<GtkMainWindow>> windows_;
+  std::function<void(Window&)> on_window_created_;
 };
 
 }  // namespace zumbra::platform::gtk

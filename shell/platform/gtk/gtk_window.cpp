@@ -40,6 +40,7 @@ GtkMainWindow::GtkMainWindow(const WindowOptions& options, std::unique_ptr<GtkPa
   set_icon(window, options.icon_png);
 
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(page_->widget()));
+  controls_ = std::make_unique<GtkWindowControls>(window_);
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* owner = static_cast<GtkMainWindow*>(self);
                      if (owner->on_destroyed_) std::exchange(owner->on_destroyed_, nullptr)();
@@ -53,6 +54,7 @@ GtkMainWindow::GtkMainWindow(const WindowOptions& options, std::unique_ptr<GtkPa
 GtkMainWindow::~GtkMainWindow() {
   on_destroyed_ = nullptr;
   g_signal_handlers_disconnect_by_data(window_, this);
+  controls_.reset();
   gtk_widget_destroy(window_);
   page_.reset();
   g_object_unref(window_);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gtk/gtk_page.h"
+#include "platform/gtk/gtk_window_controls.h"
 #include "platform/window.h"
 
 namespace zumbra::platform::gtk {
@@ -24,6 +25,7 @@ class GtkMainWindow : public Window {
 
   const std::string& label() const override { return label_; }
   WebView& web_view() override { return *page_; }
+  WindowControls& controls() override { return *controls_; }
   GtkPage& page() { return *page_; }
   void close();
 
@@ -31,6 +33,7 @@ class GtkMainWindow : public Window {
   std::string label_;
   GtkWidget* window_ = nullptr;
   std::unique_ptr<GtkPage> page_;
+  std::unique_ptr<GtkWindowControls> controls_;
   std::function<void()> on_destroyed_;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "bridge/command_registry.h"
+#include "updater/updater.h"
+
+namespace zumbra::bridge {
+
+// checkUpdate {timeoutMs, headers}, downloadAndInstall {handle, channel,
+// timeoutMs} and releaseUpdate {handle}. Network work runs off the main
+// thread; failures reach the page as the updater's own error texts.
+void add_updater_commands(CommandRegistry& registry,
+                          const std::shared_ptr<updater::Updater>& updater);
+
+}  // namespace zumbra::bridge
