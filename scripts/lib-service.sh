@@ -18,7 +18,10 @@ start_local_service() {
     echo "run: first start — creating the demo store in $data_dir (accounts below and in README.md)"
     "$service_bin" seed-demo --data-dir "$data_dir"
   fi
-  "$service_bin" serve --data-dir "$data_dir" --listen "$listen" &
+  # The local demo has no mail relay: reset codes also go to the service log, so "Esqueci a
+  # senha" can be tried end to end.
+  ZUMBRA_MAIL_DEMO_LOG="${ZUMBRA_MAIL_DEMO_LOG:-on}" \
+    "$service_bin" serve --data-dir "$data_dir" --listen "$listen" &
   service_pid=$!
   trap 'kill -TERM $service_pid 2>/dev/null; wait $service_pid 2>/dev/null' EXIT
   for _ in $(seq 1 100); do
