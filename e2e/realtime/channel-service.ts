@@ -1,11 +1,11 @@
-import { execFileSync, spawn, type ChildProcess } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { createHmac } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { io, type Socket, type SocketOptions, type ManagerOptions } from "socket.io-client";
-import { repoRoot, serviceBinary } from "../support/paths";
-import type { DemoAccount } from "../support/service";
+import { repoRoot } from "../support/paths";
+import { seedDemoStore, startServiceWithFlags, type DemoAccount } from "../support/service";
 
 // Services started by the channel tests themselves: each on its own data, with the publish
 // trigger on so a test can make an event happen, and with settings a test may shorten.
@@ -20,16 +20,7 @@ export function tempDir(prefix: string): string {
   return mkdtempSync(join(tmpdir(), prefix));
 }
 
-export function seedStore(dataDir: string, extraArgs: string[] = []): DemoAccount[] {
-  const out = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir, ...extraArgs], {
-    encoding: "utf8",
-  });
-  return out
-    .split("\n")
-    .map((line) => line.split("\t"))
-    .filter((cols) => cols.length === 3)
-    .map(([role, email, password]) => ({ role, email, password }));
-}
+export const seedStore = seedDemoStore;
 
 export const owner = (accounts: DemoAccount[]): DemoAccount => {
   const found = accounts.find((a) => a.role === "OWNER");
@@ -37,63 +28,19 @@ export const owner = (accounts: DemoAccount[]): DemoAccount => {
   return found;
 };
 
-async function waitUntilAnswering(baseUrl: string, child: ChildProcess): Promise<void> {
-  const deadline = Date.now() + 20_000;
-  while (Date.now() < deadline) {
-    if (child.exitCode !== null) throw new Error(`service exited with ${child.exitCode}`);
-    try {
-      await fetch(`${baseUrl}/store/me`);
-      return;
-    } catch {
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
-  throw new Error(`service at ${baseUrl} did not answer`);
-}
-
 export async function startChannelService(
   dataDir: string,
   port: number,
   extraArgs: string[] = [],
 ): Promise<ChannelService> {
-  const child = spawn(
-    serviceBinary,
-    [
-      "serve",
-      "--data-dir",
-      dataDir,
-      "--listen",
-      `127.0.0.1:${port}`,
-      "--realtime-publish-trigger",
-      "on",
-      "--shutdown-grace-seconds",
-      "2",
-      ...extraArgs,
-    ],
-    { stdio: ["ignore", "ignore", "pipe"] },
-  );
-  const log: string[] = [];
-  child.stderr?.on("data", (chunk: Buffer) => {
-    log.push(chunk.toString());
-    if (log.length > 200) log.shift();
-  });
-  const baseUrl = `http://127.0.0.1:${port}`;
-  try {
-    await waitUntilAnswering(baseUrl, child);
-  } catch (error) {
-    child.kill("SIGKILL");
-    throw new Error(`${(error as Error).message}\n${log.join("")}`);
-  }
-  return {
-    baseUrl,
-    dataDir,
-    stop: () =>
-      new Promise<void>((resolve) => {
-        if (child.exitCode !== null) return resolve();
-        child.once("exit", () => resolve());
-        child.kill("SIGTERM");
-      }),
-  };
+  const service = await startServiceWithFlags(dataDir, port, [
+    "--realtime-publish-trigger",
+    "on",
+    "--shutdown-grace-seconds",
+    "2",
+    ...extraArgs,
+  ]);
+  return { baseUrl: service.baseUrl, dataDir, stop: service.stop };
 }
 
 export interface SignedIn {

@@ -8,8 +8,8 @@ export interface DemoAccount {
 }
 
 // Each run of seed-demo adds one store and prints "ROLE<TAB>e-mail<TAB>password" per account.
-export function seedDemoStore(dataDir: string): DemoAccount[] {
-  const out = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir], {
+export function seedDemoStore(dataDir: string, extraArgs: string[] = []): DemoAccount[] {
+  const out = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir, ...extraArgs], {
     encoding: "utf8",
   });
   return out
@@ -45,19 +45,24 @@ export async function startService(
   allowedOrigins: string[],
   extraFlags: string[] = [],
 ): Promise<RunningService> {
+  return startServiceWithFlags(dataDir, port, [
+    "--allowed-origins",
+    allowedOrigins.join(","),
+    ...extraFlags,
+  ]);
+}
+
+// A real service process on loopback, answering before this resolves; its log is kept for the
+// error message when it does not start.
+export async function startServiceWithFlags(
+  dataDir: string,
+  port: number,
+  flags: string[],
+): Promise<RunningService> {
   const child = spawn(
     serviceBinary,
-    [
-      "serve",
-      "--data-dir",
-      dataDir,
-      "--listen",
-      `127.0.0.1:${port}`,
-      "--allowed-origins",
-      allowedOrigins.join(","),
-      ...extraFlags,
-    ],
-    { stdio: ["ignore", "inherit", "pipe"] },
+    ["serve", "--data-dir", dataDir, "--listen", `127.0.0.1:${port}`, ...flags],
+    { stdio: ["ignore", "ignore", "pipe"] },
   );
   const log: string[] = [];
   child.stderr?.on("data", (chunk: Buffer) => {
