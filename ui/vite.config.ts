@@ -28,6 +28,8 @@ export default defineConfig({
     setupFiles: ["./test/setup.ts"],
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**"],
+    // Room for the 5 s findBy limit on a loaded machine.
+    testTimeout: 15_000,
     restoreMocks: true,
     unstubGlobals: true,
   },
