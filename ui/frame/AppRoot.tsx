@@ -1,28 +1,25 @@
 import { BrowserRouter } from "react-router-dom";
 import { AppRoutes } from "./AppRoutes";
-import { isShellMode } from "./mode";
+import { ConfirmProvider } from "./confirm/ConfirmProvider";
 import { ScreenErrorBoundary } from "./ScreenErrorBoundary";
-import { ResizeEdges } from "./ResizeEdges";
 import { RouteTracker } from "./RouteTracker";
-import { TitleBar } from "./TitleBar";
+import { UpdateGate } from "./update/UpdateGate";
 
 /**
- * The header slot and the error boundary around the router. The confirmation provider wraps all
- * of this, and the update gate sits between the header slot and the boundary.
+ * Outermost first: the confirmation dialog (so the update gate can ask too), the update gate with
+ * the window's header, and the error boundary around the router.
  */
 export function AppRoot() {
   return (
-    <div className="app">
-      {isShellMode() && <TitleBar />}
-      <div className="app-content">
+    <ConfirmProvider>
+      <UpdateGate>
         <ScreenErrorBoundary>
           <BrowserRouter>
             <RouteTracker />
             <AppRoutes />
           </BrowserRouter>
         </ScreenErrorBoundary>
-      </div>
-      {isShellMode() && <ResizeEdges />}
-    </div>
+      </UpdateGate>
+    </ConfirmProvider>
   );
 }

@@ -1,35 +1,56 @@
 import type { MouseEvent, ReactNode } from "react";
-import { isShellMode } from "./mode";
-import { openExternalUrl } from "./openExternalUrl";
+import { shellBridge } from "./mode";
+import { openThroughShell } from "./openExternalUrl";
 
 export interface ExternalLinkProps {
   href: string;
   className?: string;
   title?: string;
-  /** An address handled by another program (mailto:, tel:, whatsapp:). */
+  /** An address handled by another program (mailto:, tel:, whatsapp:): followed in place. */
   program?: boolean;
+  /** Opened through the shell when `href` cannot be. */
+  fallbackHref?: string;
+  /** The browser window the link opens in. */
+  windowName?: string;
   children: ReactNode;
 }
 
-/** A link that leaves the UI: through the shell in shell mode, as an ordinary anchor otherwise. */
+function browserTarget(program: boolean, windowName: string | undefined) {
+  if (windowName !== undefined) return { target: windowName, rel: "noreferrer" };
+  if (program) return {};
+  return { target: "_blank", rel: "noopener noreferrer" };
+}
+
+/**
+ * A link that leaves the UI. In shell mode the shell opens it and the web view stays where it is;
+ * in a browser the anchor is followed. Its click never reaches the card or row around it.
+ */
 export function ExternalLink({
   href,
   className,
   title,
   program = false,
+  fallbackHref,
+  windowName,
   children,
 }: ExternalLinkProps) {
   const handleClick = (event: MouseEvent<HTMLAnchorElement>) => {
-    if (!isShellMode()) return;
-    event.preventDefault();
     event.stopPropagation();
-    openExternalUrl(href).catch(() => {
+    const bridge = shellBridge();
+    if (!bridge) return;
+    event.preventDefault();
+    openThroughShell(bridge, href, fallbackHref).catch(() => {
       // Nothing sensible to show; the link stays where it is.
     });
   };
-  const newTab = program ? {} : { target: "_blank", rel: "noopener noreferrer" };
   return (
-    <a href={href} className={className} title={title} onClick={handleClick} {...newTab}>
+    <a
+      href={href}
+      className={className}
+      title={title}
+      onClick={handleClick}
+      {...browserTarget(program, windowName)}
+    >
       {children}
     </a>
   );

@@ -1,27 +1,28 @@
+import {
+  formatNationalPhone,
+  internationalDigits,
+  normalizeBrazilianPhone,
+} from "../settings/contact/phone";
 import { buildSettings } from "./config";
 import { ExternalLink } from "./ExternalLink";
 
-/** A national number with area code: 10 or 11 digits. */
-function whatsappDigits(number: string): string | null {
-  const digits = number.replace(/\D/g, "");
-  return digits.length === 10 || digits.length === 11 ? digits : null;
-}
-
-function formatNationalNumber(digits: string): string {
-  const area = digits.slice(0, 2);
-  const local = digits.slice(2);
-  return `(${area}) ${local.slice(0, -4)}-${local.slice(-4)}`;
-}
-
 export interface SupportLineProps {
+  /** Style of the line's text. */
   className?: string;
+  /** Style of its links (underlined). */
   linkClassName?: string;
+  /** The support contacts; the build's own unless given. */
+  contacts?: { whatsapp: string; email: string };
 }
 
-/** "Suporte:" with the configured WhatsApp number and e-mail address. */
-export function SupportLine({ className, linkClassName = "support-line__link" }: SupportLineProps) {
-  const whatsapp = whatsappDigits(buildSettings.supportWhatsapp);
-  const email = buildSettings.supportEmail;
+/** "Suporte:" with the WhatsApp number (when one is set) and the e-mail address of support. */
+export function SupportLine({
+  className,
+  linkClassName = "support-line__link",
+  contacts = { whatsapp: buildSettings.supportWhatsapp, email: buildSettings.supportEmail },
+}: SupportLineProps) {
+  const whatsapp = normalizeBrazilianPhone(contacts.whatsapp);
+  const { email } = contacts;
   if (whatsapp === null && email === "") return null;
   return (
     <p className={className}>
@@ -29,8 +30,11 @@ export function SupportLine({ className, linkClassName = "support-line__link" }:
       {whatsapp !== null && (
         <>
           WhatsApp{" "}
-          <ExternalLink className={linkClassName} href={`https://wa.me/55${whatsapp}`}>
-            {formatNationalNumber(whatsapp)}
+          <ExternalLink
+            className={linkClassName}
+            href={`https://wa.me/${internationalDigits(whatsapp)}`}
+          >
+            {formatNationalPhone(whatsapp)}
           </ExternalLink>
           {email !== "" && " · "}
         </>

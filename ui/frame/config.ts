@@ -12,6 +12,8 @@ export interface BuildSettings {
   supportEmail: string;
   supportPhone: string;
   supportWhatsapp: string;
+  /** Scheme and host of WhatsApp Web; conversations open at its `/send` page. */
+  whatsappWebUrl: string;
 }
 
 export const buildSettings: BuildSettings = {
@@ -23,7 +25,11 @@ export const buildSettings: BuildSettings = {
     import.meta.env.VITE_PRIVACY_POLICY_URL,
     "https://zumbra.app/privacidade",
   ),
-  supportEmail: setting(import.meta.env.VITE_SUPPORT_EMAIL, ""),
+  supportEmail: setting(import.meta.env.VITE_SUPPORT_EMAIL, "suporte@zumbra.app"),
   supportPhone: setting(import.meta.env.VITE_SUPPORT_PHONE, ""),
   supportWhatsapp: setting(import.meta.env.VITE_SUPPORT_WHATSAPP, ""),
+  whatsappWebUrl: setting(
+    import.meta.env.VITE_WHATSAPP_WEB_URL,
+    "https://web.whatsapp.com",
+  ).replace(/\/+$/, ""),
 };
