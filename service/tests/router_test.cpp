@@ -71,12 +71,23 @@ TEST(Router, ListsTheMethodsAPathDoesAccept) {
   EXPECT_EQ(match.allowed_methods, (std::vector<std::string>{"GET", "PATCH", "DELETE"}));
 }
 
-TEST(Router, LiteralAndParameterRoutesCoexistInOrder) {
+TEST(Router, LiteralSegmentsWinOverParametersWhateverTheOrderOfRegistration) {
   Router router;
-  router.get("/shift/current", answering(1));
-  router.get("/shift/{shiftId}", answering(2));
-  EXPECT_EQ(call(router.match("GET", "/shift/current")), 1);
-  EXPECT_EQ(call(router.match("GET", "/shift/abc")), 2);
+  router.get("/order/{orderId}", answering(1));
+  router.get("/order/held", answering(2));
+  router.post("/order/held/{id}/dispatch", answering(3));
+  router.post("/order/{orderId}/{action}/dispatch", answering(4));
+  router.get("/shift/{shiftId}", answering(5));
+  router.get("/shift/current", answering(6));
+  EXPECT_EQ(call(router.match("GET", "/order/held")), 2);
+  EXPECT_EQ(call(router.match("GET", "/order/abc")), 1);
+  EXPECT_EQ(call(router.match("POST", "/order/held/7/dispatch")), 3);
+  EXPECT_EQ(call(router.match("POST", "/order/9/x/dispatch")), 4);
+  EXPECT_EQ(call(router.match("GET", "/shift/current")), 6);
+  EXPECT_EQ(call(router.match("GET", "/shift/abc")), 5);
+  // A literal route of another method does not hide the parameter route of this one.
+  router.del("/order/{orderId}", answering(7));
+  EXPECT_EQ(call(router.match("DELETE", "/order/held")), 7);
 }
 
 TEST(Placeholders, NumberedForPostgresOutsideQuotesOnly) {

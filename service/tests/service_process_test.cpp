@@ -257,9 +257,9 @@ TEST_P(ServiceProcessTest, StoreAndUsersAreScopedToTheCallersStore) {
   for (const json* session : {&first, &second}) {
     const ClientResponse users = client.get("/user/store", session->at("accessToken"));
     ASSERT_EQ(users.status, 200);
-    ASSERT_EQ(users.json().size(), 5u);
+    ASSERT_EQ(users.json().size(), 2u);  // the console's accounts; couriers are listed apart
     for (const json& user : users.json()) {
-      EXPECT_EQ(user.size(), 4u);  // id, name, email, role; never the password hash
+      EXPECT_EQ(user.size(), 5u);  // id, name, email, role, active; never the password hash
       EXPECT_EQ(login(client, user.at("email"), "x").status, 401);  // each is a real account
     }
   }

@@ -119,6 +119,21 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "on: sem servidor de envio, também escreve no log os códigos enviados (demonstração)"},
       {"report-limit-per-minute", "ZUMBRA_REPORT_LIMIT_PER_MINUTE", "20",
        "relatos de erro aceitos por minuto de um mesmo endereço"},
+      {"geocoder", "ZUMBRA_GEOCODER", "gazetteer",
+       "origem dos endereços: gazetteer (arquivo de ruas, sem rede) ou nominatim"},
+      {"geocoder-url", "ZUMBRA_GEOCODER_URL", "",
+       "servidor compatível com Nominatim (https://…; http:// só em 127.0.0.1 ou localhost)"},
+      {"gazetteer-file", "ZUMBRA_GAZETTEER_FILE", "",
+       "arquivo de ruas (TSV) no lugar do gazetteer de demonstração embutido"},
+      {"geocoder-timeout-ms", "ZUMBRA_GEOCODER_TIMEOUT_MS", "4000",
+       "tempo máximo de uma consulta ao servidor de endereços"},
+      {"sandbox-marketplace", "ZUMBRA_SANDBOX_MARKETPLACE", "off",
+       "on: liga o iFood de testes (/sandbox/marketplace/…), para testes e demonstrações"},
+      {"sandbox-token", "ZUMBRA_SANDBOX_TOKEN", "",
+       "segredo exigido pelo iFood de testes no cabeçalho X-Sandbox-Token (obrigatório com "
+       "sandbox-marketplace on; pelo menos 16 caracteres)"},
+      {"data-terms-version", "ZUMBRA_DATA_TERMS_VERSION", "2026-10-27",
+       "versão em vigor do termo de uso de dados (a mesma que o painel traz para o aceite)"},
   };
   return definitions;
 }
@@ -283,6 +298,30 @@ Settings settings_from(const SettingValues& values) {
   settings.mail.demo_log_codes = demo_log == "on";
   settings.reports.per_client_per_minute =
       static_cast<int>(integer_in(values, "report-limit-per-minute", 1, 100000));
+  try {
+    settings.geocoder = geocoding::geocoder_settings_from(
+        text("geocoder"), text("geocoder-url"), text("gazetteer-file"),
+        integer_in(values, "geocoder-timeout-ms", 100, 60000));
+  } catch (const geocoding::GeocoderSettingError& error) {
+    throw ConfigError(error.what());
+  }
+  const std::string& sandbox = text("sandbox-marketplace");
+  if (sandbox != "on" && sandbox != "off") {
+    throw ConfigError("valor inválido para sandbox-marketplace: \"" + sandbox +
+                      "\" (esperado on ou off)");
+  }
+  settings.sandbox.enabled = sandbox == "on";
+  settings.sandbox.token = text("sandbox-token");
+  if (settings.sandbox.enabled &&
+      settings.sandbox.token.size() < marketplace::kMinSandboxTokenLength) {
+    throw ConfigError(
+        "sandbox-marketplace on exige sandbox-token (ZUMBRA_SANDBOX_TOKEN) com pelo menos " +
+        std::to_string(marketplace::kMinSandboxTokenLength) + " caracteres");
+  }
+  settings.data_terms_version = text("data-terms-version");
+  if (settings.data_terms_version.empty() || settings.data_terms_version.size() > 64) {
+    throw ConfigError("data-terms-version deve ter de 1 a 64 caracteres");
+  }
   return settings;
 }
 

@@ -8,8 +8,10 @@
 #include "auth/lockout.h"
 #include "auth/passwords.h"
 #include "feedback/report_routes.h"
+#include "geocoding/geocoder_settings.h"
 #include "http/server_options.h"
 #include "mail/mail_settings.h"
+#include "marketplace/sandbox_settings.h"
 #include "realtime/realtime_settings.h"
 
 namespace zumbra::app {
@@ -29,6 +31,10 @@ struct Settings {
   bool realtime_publish_trigger = false;
   mail::MailSettings mail;
   feedback::ReportLimits reports;
+  geocoding::GeocoderSettings geocoder;
+  marketplace::SandboxSettings sandbox;
+  // The data-use terms in force; owners accept exactly this version.
+  std::string data_terms_version;
 };
 
 }  // namespace zumbra::app

@@ -3,6 +3,8 @@
 #include "auth/account_routes.h"
 #include "auth/bearer.h"
 #include "auth/credentials.h"
+#include "auth/email_verification.h"
+#include "auth/email_verification_routes.h"
 #include "auth/one_time_codes.h"
 #include "auth/password_change.h"
 #include "auth/password_reset.h"
@@ -13,8 +15,12 @@
 #include "auth/signing_key.h"
 #include "common/clock.h"
 #include "common/log.h"
+#include "couriers/courier_accounts.h"
 #include "feedback/report_routes.h"
+#include "geocoding/address_routes.h"
+#include "geocoding/make_geocoder.h"
 #include "mail/mail_queue.h"
+#include "marketplace/routes.h"
 #include "realtime/publish_trigger_route.h"
 #include "realtime/realtime_channel.h"
 #include "records/dispatch_routes.h"
@@ -63,16 +69,26 @@ class ServiceParts {
                  realtime.publisher(),
                  settings.data_dir,
                  records::location_token_key(signing_key)},
+        marketplace(settings.sandbox, dispatch),
         mail(mail::make_mail_sender(settings.mail, settings.data_dir / "outbox")),
         codes(db, auth::hmac_key_for_codes(signing_key), {}),
         credentials(db),
         password_reset(users, hasher, codes, credentials, mail, settings.mail.demo_log_codes),
-        password_change(users, hasher, credentials) {
+        password_change(users, hasher, credentials, settings.lockout),
+        email_verification(users, codes, mail, settings.mail.demo_log_codes),
+        geocoder(geocoding::make_geocoder(settings.geocoder)) {
     auth::register_auth_routes(router, sign_in);
-    users::register_user_routes(router, authenticator, users);
-    stores::register_store_routes(router, authenticator, stores);
+    users::register_user_routes(router, {db, authenticator, users, hasher, credentials});
+    const stores::StoreRouteDeps store_deps{db, authenticator, stores, realtime.publisher(),
+                                            settings.data_terms_version};
+    stores::register_store_routes(router, store_deps);
+    stores::register_terms_routes(router, store_deps);
+    couriers::register_courier_account_routes(router, {dispatch, hasher, credentials});
+    marketplace::register_marketplace_routes(router, marketplace);
     records::register_dispatch_routes(router, dispatch);
+    geocoding::register_address_routes(router, dispatch, *geocoder);
     auth::register_account_routes(router, authenticator, password_reset, password_change);
+    auth::register_email_verification_routes(router, authenticator, email_verification);
     feedback::register_report_routes(router, authenticator, db, settings.reports);
     if (settings.realtime_publish_trigger) {
       realtime::register_publish_trigger_route(router, authenticator, realtime.publisher());
@@ -89,11 +105,14 @@ class ServiceParts {
   // Declared before the domains: every write announces itself through it.
   realtime::RealtimeChannel realtime;
   records::DispatchDeps dispatch;
+  marketplace::MarketplaceParts marketplace;
   mail::MailQueue mail;
   auth::OneTimeCodes codes;
   auth::Credentials credentials;
   auth::PasswordReset password_reset;
   auth::PasswordChange password_change;
+  auth::EmailVerification email_verification;
+  std::unique_ptr<geocoding::Geocoder> geocoder;
   http::Router router;
 };
 

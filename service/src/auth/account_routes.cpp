@@ -45,7 +45,8 @@ void register_account_routes(http::Router& router, const Authenticator& authenti
     const auto body = http::parse_json_object(context.request);
     change.change(caller.user_id, http::required_string(body, "currentPassword"),
                   http::required_string(body, "newPassword"),
-                  http::optional_string(body, "refreshToken").value_or(""));
+                  http::optional_string(body, "refreshToken").value_or(""),
+                  context.request.client_address);
     return http::no_content();
   });
 }

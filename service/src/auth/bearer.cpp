@@ -19,8 +19,8 @@ Caller Authenticator::require(const http::HttpRequest& request) const {
   const auto* claims = std::get_if<AccessClaims>(&check);
   if (claims == nullptr) throw http::unauthenticated_error();
 
-  // The role is read afresh: a demoted or removed account loses access at
-  // once instead of when its token runs out.
+  // The role is read afresh: a demoted, deactivated or removed account loses
+  // access at once instead of when its token runs out.
   const auto user = users_.find_in_store(claims->user_id, claims->store_id);
   if (!user) throw http::unauthenticated_error();
   return {user->id, user->store_id, user->role};

@@ -11,8 +11,8 @@ class UserRepository;
 
 namespace zumbra::auth {
 
-// Who is calling, from a verified access token whose user still exists in
-// that store. Every store-scoped query takes store_id from here.
+// Who is calling, from a verified access token whose user is still an active
+// account of that store. Every store-scoped query takes store_id from here.
 struct Caller {
   std::string user_id;
   std::string store_id;

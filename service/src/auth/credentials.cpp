@@ -13,4 +13,9 @@ void Credentials::replace_password(const std::string& user_id, const std::string
   });
 }
 
+void Credentials::end_sign_ins(const std::string& user_id, std::int64_t now_ms) {
+  db_.execute("UPDATE refresh_tokens SET revoked_at = ? WHERE user_id = ? AND revoked_at IS NULL",
+              {now_ms, user_id});
+}
+
 }  // namespace zumbra::auth

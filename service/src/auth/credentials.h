@@ -17,6 +17,8 @@ class Credentials {
   // keep_token_hash (empty: revokes them all).
   void replace_password(const std::string& user_id, const std::string& password_hash,
                         const std::string& keep_token_hash, std::int64_t now_ms);
+  // Revokes every refresh token of the user: a deactivated account signs out everywhere.
+  void end_sign_ins(const std::string& user_id, std::int64_t now_ms);
 
  private:
   storage::Database& db_;

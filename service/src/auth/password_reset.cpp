@@ -52,7 +52,8 @@ void PasswordReset::send_code(const std::string& email) {
     throw http::ApiError(400, "INVALID_EMAIL", "Informe um e-mail válido.");
   }
   const auto found = users_.find_for_sign_in(email);
-  if (!found) return;
+  // A deactivated account could not sign in with the new password anyway.
+  if (!found || !found->user.active) return;
   const users::User& user = found->user;
   const std::int64_t now = now_epoch_ms();
   // Too soon or too many: quietly nothing, so the answer says nothing either.

@@ -18,6 +18,11 @@ http::ApiError invalid_credentials() {
   return {401, "INVALID_CREDENTIALS", "E-mail ou senha incorretos."};
 }
 
+http::ApiError account_inactive() {
+  return {403, "ACCOUNT_INACTIVE",
+          "Esta conta está desativada. Fale com o responsável pela loja para reativá-la."};
+}
+
 http::ApiError session_expired() {
   return {401, "INVALID_REFRESH_TOKEN", "Sessão expirada. Entre novamente."};
 }
@@ -62,6 +67,8 @@ SignInResult SignInService::sign_in(const std::string& email, const std::string&
     std::lock_guard lock(lockout_mutex_);
     lockout_.record_success(account);
   }
+  // Told only after the right password, so the answer reveals nothing to a guesser.
+  if (!found->user.active) throw account_inactive();
 
   const std::int64_t now_ms = now_epoch_ms();
   return {access_token_for(found->user, now_ms), refresh_tokens_.issue(found->user.id, now_ms),
@@ -73,7 +80,7 @@ std::string SignInService::renew_access_token(const std::string& refresh_token) 
   const auto user_id = refresh_tokens_.active_user(refresh_token, now_ms);
   if (!user_id) throw session_expired();
   const auto user = users_.find_by_id(*user_id);
-  if (!user) throw session_expired();
+  if (!user || !user->active) throw session_expired();
   return access_token_for(*user, now_ms);
 }
 

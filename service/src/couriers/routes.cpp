@@ -68,30 +68,6 @@ nlohmann::json daily_rates(storage::Database& db, const std::string& store_id,
 }  // namespace
 
 void register_courier_routes(http::Router& router, const records::DispatchDeps& deps) {
-  router.get("/motoboy/store", [&deps](const http::RequestContext& context) {
-    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& row :
-         deps.db.query("SELECT u.id, COALESCE(cp.active, 1), cp.phone, u.name, u.email FROM users u"
-                       " LEFT JOIN courier_profiles cp ON cp.user_id = u.id"
-                       " WHERE u.store_id = ? AND u.role = 'MOTOBOY' ORDER BY u.name, u.id",
-                       {caller.store_id})) {
-      list.push_back(
-          {{"id", row.text(0)},
-           {"active", row.boolean(1)},
-           {"phone", row.is_null(2) ? "" : row.text(2)},
-           {"user",
-            {{"name", row.text(3)}, {"email", row.text(4)}, {"emailVerifiedAt", nullptr}}}});
-    }
-    return http::json_response(200, list);
-  });
-
-  // The marketplace link does not exist yet, so no iFood store can be reported.
-  router.get("/store/ifood-status", [&deps](const http::RequestContext& context) {
-    records::require_staff(deps.authenticator, context.request);
-    return http::json_response(200, nlohmann::json::array());
-  });
-
   router.patch("/store/me/ask-daily-rate", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const bool ask =

@@ -67,6 +67,16 @@ Router::Match Router::match(std::string_view method, std::string_view path) cons
   std::vector<std::string_view> parts;
   if (!split_path(path, parts)) return result;
 
+  // A literal segment beats a parameter at the same place, earlier places first, so
+  // "/order/held" wins over "/order/{orderId}" whatever order the routes were added in.
+  const auto more_specific = [](const std::vector<Segment>& a, const std::vector<Segment>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].is_param != b[i].is_param) return !a[i].is_param;
+    }
+    return false;
+  };
+  const Route* best = nullptr;
+  PathParams best_params;
   for (const Route& route : routes_) {
     if (route.segments.size() != parts.size()) continue;
     PathParams params;
@@ -83,17 +93,24 @@ Router::Match Router::match(std::string_view method, std::string_view path) cons
     }
     if (!same_shape) continue;
     if (route.method == method) {
-      result.kind = Match::Kind::kFound;
-      result.handler = &route.handler;
-      result.params = std::move(params);
-      result.allowed_methods.clear();
-      return result;
+      if (best == nullptr || more_specific(route.segments, best->segments)) {
+        best = &route;
+        best_params = std::move(params);
+      }
+      continue;
     }
-    result.kind = Match::Kind::kMethodNotAllowed;
     if (std::find(result.allowed_methods.begin(), result.allowed_methods.end(), route.method) ==
         result.allowed_methods.end()) {
       result.allowed_methods.push_back(route.method);
     }
+  }
+  if (best != nullptr) {
+    result.kind = Match::Kind::kFound;
+    result.handler = &best->handler;
+    result.params = std::move(best_params);
+    result.allowed_methods.clear();
+  } else if (!result.allowed_methods.empty()) {
+    result.kind = Match::Kind::kMethodNotAllowed;
   }
   return result;
 }

@@ -43,6 +43,10 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
   const double minutes = in.delivery_minutes.value_or(store.default_delivery_minutes);
   const std::int64_t due = now_ms + std::llround(minutes * 60'000.0);
 
+  // Every token comes from the address check: the point was placed from the address text.
+  const storage::SqlParam source =
+      point ? storage::SqlParam(std::string("GEOCODED")) : storage::SqlParam(nullptr);
+
   return db.transaction([&] {
     const auto shift = shifts::ShiftRepository(db).current(store.id);
     if (!shift) {
@@ -56,11 +60,11 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
     db.execute(
         "INSERT INTO orders (id, store_id, shift_id, display_id, source, status, fulfillment,"
         " street_name, street_number, complement, neighborhood, postal_code, reference, latitude,"
-        " longitude, distance_meters, customer_name, customer_phone, amount_to_collect_cents,"
-        " payment_method, change_for_cents, has_drink, created_at, delivery_due_at,"
-        " delivery_fee_cents, fee_set_manually_at)"
+        " longitude, coordinate_source, distance_meters, customer_name, customer_phone,"
+        " amount_to_collect_cents, payment_method, change_for_cents, has_drink, created_at,"
+        " delivery_due_at, delivery_fee_cents, fee_set_manually_at)"
         " VALUES (?, ?, ?, ?, 'MANUAL', 'PENDING', 'OWN_DELIVERY', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id,
          store.id,
          shift->id,
@@ -73,6 +77,7 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
          opt(in.reference),
          point ? storage::SqlParam(point->latitude) : nullptr,
          point ? storage::SqlParam(point->longitude) : nullptr,
+         source,
          distance ? storage::SqlParam(std::llround(*distance)) : nullptr,
          opt(in.customer_name),
          opt(in.customer_phone),

@@ -7,6 +7,7 @@
 #include "orders/order_json.h"
 #include "orders/order_state.h"
 #include "records/location_token.h"
+#include "records/query_params.h"
 #include "records/request_fields.h"
 #include "routes/route_progress.h"
 #include "shifts/shift_repository.h"
@@ -19,6 +20,20 @@ using records::conflict;
 nlohmann::json order_json(storage::Database& db, const std::string& order_id) {
   const auto row = db.query_one(std::string(order_select()) + "WHERE o.id = ?", {order_id});
   return order_to_json(*row);
+}
+
+// Orders that waited in the held list before entering the shift (placed by the operator or
+// released at their time) are listed only when the caller asks for them with includeHeld=true.
+constexpr std::string_view kNotFromHeldList =
+    " AND NOT EXISTS (SELECT 1 FROM marketplace_orders m"
+    " WHERE m.order_id = o.id AND m.held_reason IS NOT NULL)";
+
+bool include_held_orders(std::string_view query) {
+  const auto value = records::query_param(query, "includeHeld");
+  if (!value || *value == "false") return false;
+  if (*value == "true") return true;
+  throw records::bad_request("INVALID_FIELD",
+                             "O parâmetro \"includeHeld\" deve ser true ou false.");
 }
 
 void publish(const records::DispatchDeps& deps, const std::string& store_id) {
@@ -42,10 +57,13 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
   router.get("/order/shift/{shiftId}", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const std::string& shift_id = context.params.at("shiftId");
+    const bool include_held = include_held_orders(context.request.query);
     // Rows are read under the storage lock; the JSON is built after it is released.
     const storage::Rows rows = deps.db.transaction([&] {
       shifts::ShiftRepository(deps.db).require(caller.store_id, shift_id);
-      return deps.db.query(order_select() + "WHERE o.shift_id = ? ORDER BY o.created_at, o.id",
+      return deps.db.query(order_select() + "WHERE o.shift_id = ?" +
+                               (include_held ? "" : std::string(kNotFromHeldList)) +
+                               " ORDER BY o.created_at, o.id",
                            {shift_id});
     });
     nlohmann::json list = nlohmann::json::array();

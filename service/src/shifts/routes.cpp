@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
+#include "marketplace/release.h"
 #include "money/cents.h"
 #include "records/iso_time.h"
 #include "records/query_params.h"
@@ -25,6 +26,9 @@ void register_shift_routes(http::Router& router, const records::DispatchDeps& de
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const Shift shift = ShiftRepository(deps.db).open(caller.store_id, now_epoch_ms());
     deps.publisher.publish(caller.store_id, realtime::Event::ShiftChanged);
+    // Scheduled iFood orders whose time came while the store was closed enter now.
+    marketplace::release_due_orders(deps.db, deps.stores, deps.publisher, caller.store_id,
+                                    now_epoch_ms());
     return http::json_response(201, shift_to_json(shift));
   });
 

@@ -222,6 +222,88 @@ const std::vector<Migration>& all_migrations() {
            " body TEXT NOT NULL,"
            " created_at BIGINT NOT NULL)",
        }},
+      {4,
+       "orders received from the marketplace, held orders and disputes",
+       {
+           // Every order the marketplace sent, whether it went straight into a shift or was held
+           // outside one; the day's iFood summary reads what became of each from here.
+           "CREATE TABLE marketplace_orders ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " external_order_id TEXT NOT NULL,"
+           " merchant_id TEXT,"
+           " merchant_name TEXT,"
+           " display_id TEXT,"
+           " fulfillment TEXT NOT NULL DEFAULT 'OWN_DELIVERY'"
+           "  CHECK (fulfillment IN ('OWN_DELIVERY', 'PICKUP', 'IFOOD_DELIVERY')),"
+           " street_name TEXT NOT NULL DEFAULT '',"
+           " street_number TEXT NOT NULL DEFAULT '',"
+           " complement TEXT,"
+           " neighborhood TEXT NOT NULL DEFAULT '',"
+           " postal_code TEXT,"
+           " reference TEXT,"
+           " latitude DOUBLE PRECISION,"
+           " longitude DOUBLE PRECISION,"
+           " customer_name TEXT,"
+           " customer_phone TEXT,"
+           " amount_to_collect_cents BIGINT,"
+           " payment_method TEXT,"
+           " change_for_cents BIGINT,"
+           " has_drink INTEGER NOT NULL DEFAULT 0,"
+           " delivery_code TEXT,"
+           " is_test INTEGER NOT NULL DEFAULT 0,"
+           " created_at BIGINT NOT NULL,"
+           " received_at BIGINT NOT NULL,"
+           " delivery_due_at BIGINT,"
+           " scheduled_delivery_at BIGINT,"
+           " release_at BIGINT,"
+           " ifood_confirmed_at BIGINT,"
+           " cancellation_requested_at BIGINT,"
+           " held_reason TEXT CHECK (held_reason IN ('NO_SHIFT', 'SCHEDULED')),"
+           " state TEXT NOT NULL"
+           "  CHECK (state IN ('HELD', 'IN_SHIFT', 'DISCARDED', 'EXPIRED', 'CANCELLED',"
+           "  'CONCLUDED')),"
+           " state_changed_at BIGINT NOT NULL,"
+           " order_id TEXT REFERENCES orders (id),"
+           " UNIQUE (store_id, external_order_id))",
+
+           "CREATE INDEX marketplace_orders_by_state ON marketplace_orders (state, release_at)",
+           "CREATE INDEX marketplace_orders_by_day ON marketplace_orders (store_id, received_at)",
+           "CREATE INDEX marketplace_orders_by_order ON marketplace_orders (order_id)",
+
+           // A marketplace order enters a shift once, whichever instance releases it.
+           "CREATE UNIQUE INDEX orders_one_per_marketplace_order ON orders"
+           " (store_id, external_order_id) WHERE external_order_id IS NOT NULL",
+
+           "CREATE TABLE marketplace_disputes ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " marketplace_order_id TEXT NOT NULL REFERENCES marketplace_orders (id),"
+           " opened_at BIGINT NOT NULL,"
+           " expires_at BIGINT,"
+           " closed_at BIGINT)",
+
+           "CREATE INDEX marketplace_disputes_open ON marketplace_disputes (store_id, closed_at)",
+       }},
+      {5,
+       "account activation and removal, courier public ids, data-use terms acceptances",
+       {
+           "ALTER TABLE users ADD COLUMN active INTEGER NOT NULL DEFAULT 1",
+           // A removed account keeps its row for the history that names it.
+           "ALTER TABLE users ADD COLUMN removed_at BIGINT",
+
+           "CREATE UNIQUE INDEX courier_profiles_public_id ON courier_profiles (public_id)",
+
+           "CREATE TABLE data_terms_acceptances ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " version TEXT NOT NULL,"
+           " accepted_at BIGINT NOT NULL,"
+           " accepted_by TEXT NOT NULL REFERENCES users (id))",
+
+           "CREATE INDEX data_terms_acceptances_by_store"
+           " ON data_terms_acceptances (store_id, accepted_at)",
+       }},
   };
   return migrations;
 }

@@ -72,4 +72,40 @@ Store StoreRepository::insert(Store store, std::int64_t now_ms) {
   return store;
 }
 
+void StoreRepository::update_settings(const std::string& store_id, const SettingsChange& change) {
+  // Column names come from this list only; every value is bound.
+  std::string assignments;
+  storage::SqlParams params;
+  const auto set = [&](const char* column, storage::SqlParam value) {
+    if (!assignments.empty()) assignments += ", ";
+    assignments += std::string(column) + " = ?";
+    params.push_back(std::move(value));
+  };
+  if (change.motoboy_contact) set("motoboy_contact", *change.motoboy_contact);
+  if (change.default_delivery_minutes) {
+    set("default_delivery_minutes", std::int64_t{*change.default_delivery_minutes});
+  }
+  if (change.single_fee_for_grouped_orders) {
+    set("single_fee_for_grouped_orders", std::int64_t{*change.single_fee_for_grouped_orders});
+  }
+  if (change.default_daily_rate_sent) {
+    set("default_daily_rate_cents", optional_param(change.default_daily_rate_cents));
+  }
+  if (assignments.empty()) return;
+  params.push_back(store_id);
+  db_.execute("UPDATE stores SET " + assignments + " WHERE id = ?", params);
+}
+
+void StoreRepository::replace_delivery_ranges(const std::string& store_id,
+                                              const std::vector<DeliveryRange>& ranges) {
+  db_.transaction([&] {
+    db_.execute("DELETE FROM delivery_ranges WHERE store_id = ?", {store_id});
+    for (const DeliveryRange& range : ranges) {
+      db_.execute(
+          "INSERT INTO delivery_ranges (id, store_id, max_meters, price_cents) VALUES (?, ?, ?, ?)",
+          {new_record_id(), store_id, range.max_meters, range.price_cents});
+    }
+  });
+}
+
 }  // namespace zumbra::stores

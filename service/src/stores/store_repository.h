@@ -4,6 +4,7 @@
 #include <string>
 
 #include "storage/database.h"
+#include "stores/settings_change.h"
 #include "stores/store.h"
 
 namespace zumbra::stores {
@@ -15,6 +16,11 @@ class StoreRepository {
   std::optional<Store> find(const std::string& store_id) const;
   // Stores the record and its fee bands; the id is assigned here.
   Store insert(Store store, std::int64_t now_ms);
+  // Writes the fields the change carries and leaves the others as they are.
+  void update_settings(const std::string& store_id, const SettingsChange& change);
+  // The store's fee bands become exactly these, in one transaction.
+  void replace_delivery_ranges(const std::string& store_id,
+                               const std::vector<DeliveryRange>& ranges);
 
  private:
   storage::Database& db_;

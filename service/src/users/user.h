@@ -13,6 +13,8 @@ struct User {
   std::string name;
   std::string email;
   auth::Role role = auth::Role::kOwner;
+  // False for a deactivated account (or courier) and for a removed one: it may not sign in.
+  bool active = true;
 };
 
 // E-mails match whatever their case and surrounding spaces.

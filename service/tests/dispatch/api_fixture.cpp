@@ -50,7 +50,7 @@ json Api::expect(int status, const testing::ClientResponse& response) {
   return json::parse(response.body, nullptr, false);
 }
 
-DispatchService::DispatchService(Engine engine) {
+DispatchService::DispatchService(Engine engine, const std::vector<std::string>& serve_flags) {
   if (engine == Engine::kPostgres) {
     schema_ = std::make_unique<testing::PgScratchSchema>(*testing::test_pg_url());
     flags_ = {"--database", schema_->url()};
@@ -59,7 +59,9 @@ DispatchService::DispatchService(Engine engine) {
                                "--password-mem-kib", "8"});
   seed(0);
   seed(1);
-  process_ = std::make_unique<testing::ServiceProcess>(flags_, dir_.path() / "service.log");
+  std::vector<std::string> serve = flags_;
+  serve.insert(serve.end(), serve_flags.begin(), serve_flags.end());
+  process_ = std::make_unique<testing::ServiceProcess>(serve, dir_.path() / "service.log");
 }
 
 void DispatchService::seed(int store) {

@@ -44,12 +44,14 @@ class Api {
 // Two demo stores on the chosen engine and the real service running on them.
 class DispatchService {
  public:
-  explicit DispatchService(Engine engine);
+  // `serve_flags` go to the running service only, not to the seeding runs.
+  explicit DispatchService(Engine engine, const std::vector<std::string>& serve_flags = {});
 
   // Signs in the store's account of that role (index among several couriers).
   Api sign_in(int store, const std::string& role, int index = 0);
   // A located point as the service's address check hands it out.
   std::string location_token(double latitude, double longitude) const;
+  std::uint16_t port() const { return process_->port(); }
 
  private:
   void seed(int store);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "marketplace/held_orders.h"
+#include "marketplace/marketplace_link.h"
+#include "marketplace/order_intake.h"
+#include "marketplace/periodic_task.h"
+#include "marketplace/sandbox_link.h"
+#include "marketplace/sandbox_settings.h"
+#include "records/dispatch_deps.h"
+
+namespace zumbra::marketplace {
+
+// The marketplace side of a running service: the link (the sandbox when it is on, else none),
+// the intake, the held orders, and the job that releases scheduled orders and expires stale ones.
+struct MarketplaceParts {
+  MarketplaceParts(const SandboxSettings& settings, const records::DispatchDeps& deps);
+
+  const records::DispatchDeps& deps;
+  std::unique_ptr<SandboxMarketplace> sandbox;  // only with the sandbox on
+  NoMarketplace no_marketplace;
+  MarketplaceLink& link;
+  std::string sandbox_token;
+  OrderIntake intake;
+  HeldOrders held;
+  std::int64_t last_release_pass_ms;  // the job's own: only its thread reads and writes it
+  PeriodicTask release_job;           // last: it stops before anything it uses goes away
+};
+
+}  // namespace zumbra::marketplace
