@@ -1,6 +1,9 @@
 #include "demo/seed.h"
 
+#include <algorithm>
+
 #include "common/clock.h"
+#include "couriers/courier_account_repository.h"
 #include "stores/store_repository.h"
 #include "users/user_repository.h"
 
@@ -36,6 +39,12 @@ stores::Store demo_store(int number) {
   return store;
 }
 
+// Demo numbers in the store's area code; the last four digits tell the couriers apart.
+std::string demo_courier_phone(int courier) {
+  const std::string digits = std::to_string(courier);
+  return "129810" + std::string(5 - std::min<std::size_t>(5, digits.size()), '0') + digits;
+}
+
 }  // namespace
 
 std::vector<DemoAccount> seed_demo_store(storage::Database& db,
@@ -55,8 +64,9 @@ std::vector<DemoAccount> seed_demo_store(storage::Database& db,
     std::vector<DemoAccount> accounts;
     const auto add = [&](auth::Role role, const std::string& name, const std::string& email,
                          const std::string& hash, std::string_view password) {
-      users.insert(store.id, name, email, hash, role, now);
+      const users::User user = users.insert(store.id, name, email, hash, role, now);
       accounts.push_back({std::string(auth::role_name(role)), email, std::string(password)});
+      return user;
     };
     const std::string suffix = number == 1 ? "" : " " + std::to_string(number);
     add(auth::Role::kOwner, "Dono Demo" + suffix, numbered("dono", number), owner_hash,
@@ -65,9 +75,11 @@ std::vector<DemoAccount> seed_demo_store(storage::Database& db,
         kCashierPassword);
     for (int i = 1; i <= kCouriersPerStore; ++i) {
       const int courier = (number - 1) * kCouriersPerStore + i;
-      add(auth::Role::kMotoboy, "Motoboy " + std::to_string(courier),
-          "motoboy" + std::to_string(courier) + std::string(kDomain), courier_hash,
-          kCourierPassword);
+      const users::User user = add(auth::Role::kMotoboy, "Motoboy " + std::to_string(courier),
+                                   "motoboy" + std::to_string(courier) + std::string(kDomain),
+                                   courier_hash, kCourierPassword);
+      // Couriers are found by phone and public id when scheduled, so the demo ones have both.
+      couriers::CourierAccountRepository(db).set_phone(user.id, demo_courier_phone(courier));
     }
     return accounts;
   });

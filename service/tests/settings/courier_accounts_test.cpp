@@ -213,6 +213,8 @@ TEST_P(SettingsApiTest, AnotherStoresCouriersAndAccountsAreNotFound) {
       {"PATCH", "/user/" + cashier + "/active", {{"active", false}}},
       {"PATCH", "/user/" + cashier + "/password", {{"password", "12345678"}}},
   };
+  const json phone_before =
+      find_id(owner.expect(200, owner.get("/motoboy/store")), "id", courier)->at("phone");
   for (const Probe& probe : probes) {
     const auto answer = probe.method == "POST" ? other.post(probe.path, probe.body)
                                                : other.patch(probe.path, probe.body);
@@ -222,7 +224,7 @@ TEST_P(SettingsApiTest, AnotherStoresCouriersAndAccountsAreNotFound) {
   EXPECT_EQ(find_id(owner.expect(200, owner.get("/motoboy/store")), "id", courier)->at("active"),
             true);
   EXPECT_EQ(find_id(owner.expect(200, owner.get("/motoboy/store")), "id", courier)->at("phone"),
-            "");
+            phone_before);
 }
 
 TEST_P(SettingsApiTest, CourierChangesReachTheStoresConsoles) {
