@@ -1,19 +1,10 @@
 import { expect, test } from "@playwright/test";
+import { bridgeCall } from "../support/bridge";
 import { DesktopHarness } from "../support/desktop";
 import type { WebDriverSession } from "../support/webdriver";
 
 const APP = "app://main";
 const harness = new DesktopHarness();
-
-// The outcome of one bridge request, as the page sees it.
-function bridgeCall(session: WebDriverSession, command: string, args?: object): Promise<unknown> {
-  return session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.__ZUMBRA__.invoke(arguments[0], arguments[1] ?? undefined)
-       .then((value) => done({ ok: value ?? null }), (error) => done({ error: String(error) }));`,
-    [command, args ?? null],
-  );
-}
 
 test.describe.serial("the window chrome and the bridge in the real window", () => {
   let session: WebDriverSession;

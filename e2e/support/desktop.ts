@@ -1,5 +1,5 @@
 import { spawn, type ChildProcess } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -41,16 +41,23 @@ function stop(child: ChildProcess): Promise<void> {
   });
 }
 
+export interface HarnessOptions {
+  // Runs openbox on the display, for tests of what a window manager does (maximise, minimise,
+  // moves and resizes that follow the mouse).
+  windowManager?: boolean;
+}
+
 // An X server, a WebKitWebDriver and a data directory of the program's own (so local storage
 // is per test run and survives a restart of the program within it).
 export class DesktopHarness {
   private xvfb?: ChildProcess;
+  private windowManager?: ChildProcess;
   private driver?: ChildProcess;
   private driverUrl = "";
   readonly dataHome = mkdtempSync(join(tmpdir(), "zumbra-desktop-"));
   env: NodeJS.ProcessEnv = {};
 
-  async start(): Promise<void> {
+  async start(options: HarnessOptions = {}): Promise<void> {
     const display = freeDisplay();
     this.xvfb = spawn("Xvfb", [`:${display}`, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"], {
       stdio: "ignore",
@@ -65,6 +72,7 @@ export class DesktopHarness {
       XDG_CONFIG_HOME: join(this.dataHome, "config"),
       XDG_CACHE_HOME: join(this.dataHome, "cache"),
     };
+    if (options.windowManager) await this.startWindowManager();
     const port = await freePort();
     this.driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: this.env, stdio: "ignore" });
     this.driverUrl = `http://127.0.0.1:${port}`;
@@ -78,16 +86,35 @@ export class DesktopHarness {
     );
   }
 
-  // Starts the real program in automation mode and opens a session on its window.
-  openProgram(): Promise<WebDriverSession> {
+  // openbox runs its start-up command once it manages the screen: the program is started only
+  // after that, so its first window is already managed.
+  private async startWindowManager(): Promise<void> {
+    const ready = join(this.dataHome, "window-manager-ready");
+    mkdirSync(join(this.dataHome, "config"), { recursive: true });
+    this.windowManager = spawn("openbox", ["--startup", `touch ${ready}`], {
+      env: this.env,
+      stdio: "ignore",
+    });
+    const manager = this.windowManager;
+    await waitFor(() => {
+      if (manager.exitCode !== null) throw new Error(`openbox exited with ${manager.exitCode}`);
+      return existsSync(ready);
+    }, "openbox");
+  }
+
+  // Starts the real program in automation mode and opens a session on its window. `extraArgs`
+  // follow "--automation" on the program's command line.
+  openProgram(extraArgs: string[] = []): Promise<WebDriverSession> {
     return WebDriverSession.start(this.driverUrl, {
-      "webkitgtk:browserOptions": { binary: desktopBinary, args: ["--automation"] },
+      "webkitgtk:browserOptions": { binary: desktopBinary, args: ["--automation", ...extraArgs] },
     });
   }
 
   async stop(): Promise<void> {
     if (this.driver) await stop(this.driver);
+    if (this.windowManager) await stop(this.windowManager);
     if (this.xvfb) await stop(this.xvfb);
-    rmSync(this.dataHome, { recursive: true, force: true });
+    // The last program's web engine may still be finishing its cache files for a moment.
+    rmSync(this.dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }

@@ -7,6 +7,7 @@ namespace zumbra::app {
 StartOptions parse_start_options(int argc, const char* const* argv) {
   StartOptions options;
   for (int i = 1; i < argc; ++i) {
+    options.arguments.emplace_back(argv[i]);
     if (std::string_view(argv[i]) == "--automation") options.automation = true;
   }
   return options;

@@ -9,12 +9,15 @@
 #include "app/asset_scheme_handler.h"
 #include "app/fatal.h"
 #include "app/identity.h"
+#include "app/restart.h"
+#include "app/task_pool.h"
 #include "app/updater_setup.h"
 #include "app/worker_thread.h"
 #include "bridge/app_commands.h"
 #include "bridge/bridge.h"
 #include "bridge/page_behaviours.h"
 #include "bridge/page_scripts.h"
+#include "bridge/process_commands.h"
 #include "bridge/updater_commands.h"
 #include "bridge/window_commands.h"
 #include "bridge/window_events.h"
@@ -24,6 +27,10 @@ namespace zumbra::app {
 namespace {
 
 constexpr const char* kAppScheme = "app";
+// Update work: a check and a download may overlap; more waits in line, and a
+// page asking for more than this is told the updater is busy.
+constexpr std::size_t kBackgroundThreads = 2;
+constexpr std::size_t kBackgroundQueue = 8;
 
 AppContext build_context_or_die(const assets::EmbeddedUi& ui, const BuildFlavour& flavour) {
   AppContext context;
@@ -38,7 +45,7 @@ AppContext build_context_or_die(const assets::EmbeddedUi& ui, const BuildFlavour
 }
 
 int run_windows(const AppContext& context, std::shared_ptr<const bridge::CommandRegistry> commands,
-                bool automation) {
+                bool automation, TaskPool& tasks, RestartRequest& restart) {
   std::string error;
   std::unique_ptr<platform::Host> host = platform::create_host(
       {
@@ -95,13 +102,22 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
         channel->handle_message(message, std::move(reply));
       });
 
+  // The page's answer is already on its way: the loop ends after it.
+  restart.set_loop_ender(
+      [host_ptr] { host_ptr->event_loop().post([host_ptr] { host_ptr->event_loop().quit(); }); });
+
   if (automation) {
     host->serve_automation();
   } else {
     platform::Window& window = host->create_window(context.main_window);
     window.web_view().load_url(context.start_url);
   }
-  return host->event_loop().run();
+  const int code = host->event_loop().run();
+  restart.set_loop_ender(nullptr);
+  // Tasks still running answer through the host's loop and pages: they end
+  // (their transfers cancelled) before the host goes.
+  tasks.shutdown();
+  return code;
 }
 
 }  // namespace
@@ -112,19 +128,26 @@ int run_shell(const StartOptions& options, const assets::EmbeddedUi& ui,
   auto commands = std::make_shared<bridge::CommandRegistry>();
   bridge::add_app_info_commands(*commands, kVersion);
 
-  // 2. The services, in order: URL opener, then updater.
+  // 2. The services, in order: URL opener, updater, process (restart).
+  auto tasks = std::make_shared<TaskPool>(kBackgroundThreads, kBackgroundQueue);
+  RestartRequest restart;
   bridge::add_url_opener_commands(*commands, platform::create_url_opener());
-  bridge::add_updater_commands(*commands, create_updater());
+  bridge::add_updater_commands(*commands, create_updater(), tasks);
+  bridge::add_process_commands(*commands, [&restart] { restart.request(); });
 
   // 3. The context, on its own 8 MiB-stack thread.
   AppContext context = build_context_or_die(ui, flavour);
 
   // 4. The window and its event loop, on this (the main) thread.
+  int code = EXIT_SUCCESS;
   try {
-    return run_windows(context, std::move(commands), options.automation);
+    code = run_windows(context, std::move(commands), options.automation, *tasks, restart);
   } catch (const std::exception& error) {
     fail_fatally(std::string("error while running application: ") + error.what());
   }
+  // Everything of this process is gone by now; the new one starts clean.
+  if (restart.requested()) return start_again(options.arguments);
+  return code;
 }
 
 }  // namespace zumbra::app

@@ -19,11 +19,13 @@ namespace zumbra::app {
 namespace {
 
 // This build cannot replace itself: a found update is offered, and installing
-// it ends with a clear error, leaving the running program as it is.
+// it ends with a clear error, leaving the running program as it is. The page
+// matches updater texts to choose its sentence; this one matches none of the
+// Windows installer's on purpose, so the user is not told Windows refused.
 std::string refuse_installation(const std::vector<std::uint8_t>&, updater::InstallerFormat,
                                 const updater::Manifest&) {
-  return "The installer cannot be started here: automatic installation is only available in the "
-         "Windows build.";
+  return "Automatic updates are only available in the Windows build: this program stays as it "
+         "is.";
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "bridge/updater_commands.h"
 
-#include <atomic>
-#include <thread>
-
 #include "bridge/page_scripts.h"
 
 namespace zumbra::bridge {
@@ -10,6 +7,9 @@ namespace {
 
 constexpr long kDefaultCheckTimeoutMs = 5'000;
 constexpr long kDefaultDownloadTimeoutMs = 300'000;
+// English like the updater's own texts, which the page matches; this one
+// matches none of its patterns on purpose.
+constexpr const char* kTooBusyText = "the updater is busy with earlier requests; try again shortly";
 
 long timeout_argument(const nlohmann::json& args, long fallback) {
   if (!args.is_object()) return fallback;
@@ -29,8 +29,10 @@ std::optional<std::uint64_t> unsigned_argument(const nlohmann::json& args, const
 }  // namespace
 
 void add_updater_commands(CommandRegistry& registry,
-                          const std::shared_ptr<updater::Updater>& updater) {
-  registry.add("checkUpdate", [updater](const nlohmann::json& args, const CommandDone& done) {
+                          const std::shared_ptr<updater::Updater>& updater,
+                          const std::shared_ptr<BackgroundTasks>& tasks) {
+  registry.add("checkUpdate", [updater, tasks](const nlohmann::json& args,
+                                               const CommandDone& done) {
     std::map<std::string, std::string> headers;
     if (args.is_object() && args.contains("headers") && args["headers"].is_object()) {
       for (const auto& [name, value] : args["headers"].items()) {
@@ -42,18 +44,20 @@ void add_updater_commands(CommandRegistry& registry,
       }
     }
     const long timeout = timeout_argument(args, kDefaultCheckTimeoutMs);
-    std::thread([updater, headers = std::move(headers), timeout, done] {
-      auto outcome = updater->check(timeout, headers);
+    const bool taken = tasks->submit([updater, headers = std::move(headers), timeout,
+                                      done](std::stop_token stop) {
+      auto outcome = updater->check(timeout, headers, std::move(stop));
       if (!outcome.error.empty())
         done(CommandOutcome::failure(outcome.error));
       else
         done(CommandOutcome::success(outcome.descriptor ? *outcome.descriptor : nlohmann::json()));
-    }).detach();
+    });
+    if (!taken) done(CommandOutcome::failure(kTooBusyText));
   });
 
   registry.add_streaming(
-      "downloadAndInstall",
-      [updater](const nlohmann::json& args, const PageScript& to_page, const CommandDone& done) {
+      "downloadAndInstall", [updater, tasks](const nlohmann::json& args, const PageScript& to_page,
+                                             const CommandDone& done) {
         const auto handle = unsigned_argument(args, "handle");
         const auto channel = unsigned_argument(args, "channel");
         if (!handle || !channel) {
@@ -61,17 +65,22 @@ void add_updater_commands(CommandRegistry& registry,
           return;
         }
         const long timeout = timeout_argument(args, kDefaultDownloadTimeoutMs);
-        std::thread([updater, handle = *handle, channel = *channel, timeout, to_page, done] {
+        const bool taken = tasks->submit([updater, handle = *handle, channel = *channel, timeout,
+                                          to_page, done](std::stop_token stop) {
           std::uint64_t index = 0;
           const std::string failure = updater->download_and_install(
               handle,
               [&](const nlohmann::json& message) {
                 to_page(channel_script(channel, index++, message, false));
               },
-              timeout);
+              timeout, std::move(stop));
           to_page(channel_script(channel, index++, nullptr, true));
           done(failure.empty() ? CommandOutcome::success() : CommandOutcome::failure(failure));
-        }).detach();
+        });
+        if (!taken) {
+          to_page(channel_script(*channel, 0, nullptr, true));
+          done(CommandOutcome::failure(kTooBusyText));
+        }
       });
 
   registry.add("releaseUpdate", [updater](const nlohmann::json& args, const CommandDone& done) {

@@ -58,7 +58,8 @@ class WindowControls {
   virtual double scale_factor() const = 0;
   virtual void set_position(PhysicalPoint position) = 0;
   virtual std::vector<MonitorInfo> monitors() const = 0;
-  // Native drags that follow the mouse until the button is released.
+  // Native drags that follow the mouse until the button is released; nothing
+  // happens once the primary button is no longer held.
   virtual void start_resize(ResizeEdge edge) = 0;
   virtual void start_move() = 0;
   virtual void set_event_listener(std::function<void(const WindowEvent&)> listener) = 0;

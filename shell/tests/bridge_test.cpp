@@ -8,6 +8,7 @@
 #include "bridge/app_commands.h"
 #include "bridge/bridge.h"
 #include "bridge/page_scripts.h"
+#include "bridge/process_commands.h"
 
 namespace zumbra::bridge {
 namespace {
@@ -29,10 +30,8 @@ class BridgeTest : public testing::Test {
     auto commands = std::make_shared<CommandRegistry>();
     add_app_info_commands(*commands, app::kVersion);
     add_url_opener_commands(*commands, opener_);
-    // Granted but offered by no service: the page gets a clear refusal.
-    PermissionSet permissions = main_window_permissions(false);
-    permissions.commands.insert("restartApp");
-    bridge_ = std::make_unique<Bridge>(permissions, commands);
+    // restartApp is granted but offered by no service here: the page gets a clear refusal.
+    bridge_ = std::make_unique<Bridge>(main_window_permissions(false), commands);
   }
 
   // The scripts the shell evaluated in the page in answer to one message.
@@ -109,6 +108,21 @@ TEST_F(BridgeTest, ReportsWhenTheSystemCannotOpenTheAddress) {
   EXPECT_NE(replies[0].find("__settle(8,false,"), std::string::npos);
   // The system's reason is logged, not handed to the page.
   EXPECT_EQ(replies[0].find("no handler"), std::string::npos);
+}
+
+TEST(RestartCommand, AnswersThePageBeforeTheProgramGoes) {
+  std::vector<std::string> events;
+  auto commands = std::make_shared<CommandRegistry>();
+  add_process_commands(*commands, [&events] { events.push_back("restart"); });
+  Bridge bridge(main_window_permissions(false), commands);
+  bridge.handle_message({R"j({"id":9,"command":"restartApp","args":null})j", "main", "app://main"},
+                        [&events](std::string script) { events.push_back(std::move(script)); });
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "window.__ZUMBRA__&&window.__ZUMBRA__.__settle(9,true,null);", "restart"}));
+  // Another window or origin restarts nothing.
+  bridge.handle_message({R"j({"id":10,"command":"restartApp"})j", "main", "https://evil.example"},
+                        [&events](std::string script) { events.push_back(std::move(script)); });
+  EXPECT_EQ(events.size(), 2u);
 }
 
 TEST(SettleScript, PayloadCannotBreakOutOfTheCall) {

@@ -37,6 +37,11 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return bytes;
 }
 
+// libcurl calls this at least once a second, also while it connects.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::stop_token*>(user)->stop_requested() ? 1 : 0;
+}
+
 bool curl_ready() {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return ready;
@@ -77,9 +82,14 @@ HttpResponse http_get(const HttpRequest& request, const ChunkHandler& on_chunk,
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::stop_token*>(&request.stop));
   const CURLcode result = curl_easy_perform(c);
   read_head(transfer);
-  if (result != CURLE_OK) {
+  if (result != CURLE_OK && request.stop.stop_requested()) {
+    error = kCancelledText;
+  } else if (result != CURLE_OK) {
     const std::string reason = message[0] != '\0' ? message : curl_easy_strerror(result);
     error = result == CURLE_OPERATION_TIMEDOUT ? "error sending request: timed out (" + reason + ")"
                                                : "error sending request: " + reason;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ struct HttpRequest {
   std::string user_agent;
   // Extra trusted certificate authorities (PEM file); empty: the system's.
   std::string ca_file;
+  // Abandons the transfer (connecting included) soon after a stop is requested.
+  std::stop_token stop;
 };
+
+inline constexpr const char* kCancelledText =
+    "error sending request: cancelled because the program is closing";
 
 struct HttpResponse {
   long status = 0;

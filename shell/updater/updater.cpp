@@ -34,17 +34,20 @@ bool header_allowed(const std::string& name, const std::string& value) {
 Updater::Updater(UpdaterSettings settings, InstallerLauncher launcher)
     : settings_(std::move(settings)), launcher_(std::move(launcher)) {}
 
-CheckOutcome Updater::check(long timeout_ms, const std::map<std::string, std::string>& headers) {
+CheckOutcome Updater::check(long timeout_ms, const std::map<std::string, std::string>& headers,
+                            std::stop_token stop) {
   const auto endpoint = resolve_endpoint(
       settings_.endpoint,
       {settings_.current_version, settings_.os, settings_.arch, settings_.installer_kind});
   if (!endpoint.error.empty()) return {std::nullopt, endpoint.error};
 
-  HttpRequest request{endpoint.url,
-                      {},
-                      timeout_ms,
-                      settings_.product_name + "-updater/" + settings_.current_version,
-                      settings_.ca_file};
+  HttpRequest request{
+      .url = endpoint.url,
+      .headers = {},
+      .timeout_ms = timeout_ms,
+      .user_agent = settings_.product_name + "-updater/" + settings_.current_version,
+      .ca_file = settings_.ca_file,
+      .stop = std::move(stop)};
   bool has_accept = false;
   for (const auto& [name, value] : headers) {
     if (!header_allowed(name, value)) return {std::nullopt, "invalid request header: " + name};
@@ -96,15 +99,17 @@ bool Updater::release(std::uint64_t handle) {
 }
 
 std::string Updater::download_and_install(std::uint64_t handle, const ProgressSink& progress,
-                                          long timeout_ms) {
+                                          long timeout_ms, std::stop_token stop) {
   const auto update = found(handle);
   if (!update) return "the update handle is unknown or was already released";
 
-  HttpRequest request{update->download.url,
-                      {"Accept: application/octet-stream"},
-                      timeout_ms,
-                      settings_.product_name + "-updater/" + settings_.current_version,
-                      settings_.ca_file};
+  HttpRequest request{
+      .url = update->download.url,
+      .headers = {"Accept: application/octet-stream"},
+      .timeout_ms = timeout_ms,
+      .user_agent = settings_.product_name + "-updater/" + settings_.current_version,
+      .ca_file = settings_.ca_file,
+      .stop = std::move(stop)};
   std::vector<std::uint8_t> installer;
   bool started = false;
   long failed_status = 0;
@@ -140,6 +145,8 @@ std::string Updater::download_and_install(std::uint64_t handle, const ProgressSi
   if (!refused.empty()) return refused;
   const auto format = detect_installer_format(installer);
   if (!format) return kInvalidInstallerText;
+  // A program on its way out starts no installer.
+  if (request.stop.stop_requested()) return kCancelledText;
   std::string failure = launcher_(installer, *format, update->manifest);
   if (failure.empty()) release(handle);
   return failure;

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,9 +47,11 @@ class Updater {
  public:
   Updater(UpdaterSettings settings, InstallerLauncher launcher);
 
-  CheckOutcome check(long timeout_ms, const std::map<std::string, std::string>& headers);
+  // Both give up soon after `stop` is requested (the program is closing).
+  CheckOutcome check(long timeout_ms, const std::map<std::string, std::string>& headers,
+                     std::stop_token stop = {});
   std::string download_and_install(std::uint64_t handle, const ProgressSink& progress,
-                                   long timeout_ms);
+                                   long timeout_ms, std::stop_token stop = {});
   bool release(std::uint64_t handle);
 
  private:

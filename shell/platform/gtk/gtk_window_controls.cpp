@@ -25,12 +25,20 @@ GdkWindowEdge gdk_edge(ResizeEdge edge) {
   return GDK_WINDOW_EDGE_SOUTH_EAST;
 }
 
-// Where the mouse is now, in root-window coordinates: drags begin there.
-bool pointer_position(GtkWidget* window, int& x, int& y) {
+// Where the mouse is now, in root-window coordinates, while its primary button
+// is still held: drags begin there. The page asks for a drag on a press, but
+// its request arrives a moment later; after a quick click the button is already
+// up, and a drag begun then would have the window manager carry the window
+// along with the mouse until the next click.
+bool held_pointer_position(GtkWidget* window, int& x, int& y) {
   GdkDisplay* display = gtk_widget_get_display(window);
   GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
   GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
-  if (pointer == nullptr) return false;
+  GdkWindow* native = gtk_widget_get_window(window);
+  if (pointer == nullptr || native == nullptr) return false;
+  GdkModifierType buttons{};
+  gdk_device_get_state(pointer, native, nullptr, &buttons);
+  if ((buttons & GDK_BUTTON1_MASK) == 0) return false;
   gdk_device_get_position(pointer, nullptr, &x, &y);
   return true;
 }
@@ -54,10 +62,13 @@ MonitorInfo monitor_info(GdkMonitor* monitor) {
 GtkWindowControls::GtkWindowControls(GtkWidget* window) : window_(window) {
   configure_handler_ = g_signal_connect(window_, "configure-event",
                                         G_CALLBACK(&GtkWindowControls::on_configure), this);
+  state_handler_ = g_signal_connect(window_, "window-state-event",
+                                    G_CALLBACK(&GtkWindowControls::on_state), this);
 }
 
 GtkWindowControls::~GtkWindowControls() {
   g_signal_handler_disconnect(window_, configure_handler_);
+  g_signal_handler_disconnect(window_, state_handler_);
 }
 
 void GtkWindowControls::minimize() {
@@ -129,14 +140,14 @@ std::vector<MonitorInfo> GtkWindowControls::monitors() const {
 
 void GtkWindowControls::start_resize(ResizeEdge edge) {
   int x = 0, y = 0;
-  if (!pointer_position(window_, x, y)) return;
+  if (!held_pointer_position(window_, x, y)) return;
   gtk_window_begin_resize_drag(GTK_WINDOW(window_), gdk_edge(edge), GDK_BUTTON_PRIMARY, x, y,
                                gtk_get_current_event_time());
 }
 
 void GtkWindowControls::start_move() {
   int x = 0, y = 0;
-  if (!pointer_position(window_, x, y)) return;
+  if (!held_pointer_position(window_, x, y)) return;
   gtk_window_begin_move_drag(GTK_WINDOW(window_), GDK_BUTTON_PRIMARY, x, y,
                              gtk_get_current_event_time());
 }
