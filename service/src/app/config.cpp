@@ -134,6 +134,8 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "sandbox-marketplace on; pelo menos 16 caracteres)"},
       {"data-terms-version", "ZUMBRA_DATA_TERMS_VERSION", "2026-10-27",
        "versão em vigor do termo de uso de dados (a mesma que o painel traz para o aceite)"},
+      {"photo-retention-days", "ZUMBRA_PHOTO_RETENTION_DAYS", "90",
+       "dias que as fotos de entrega e de problema ficam guardadas"},
   };
   return definitions;
 }
@@ -322,6 +324,8 @@ Settings settings_from(const SettingValues& values) {
   if (settings.data_terms_version.empty() || settings.data_terms_version.size() > 64) {
     throw ConfigError("data-terms-version deve ter de 1 a 64 caracteres");
   }
+  settings.photo_retention_days =
+      static_cast<int>(integer_in(values, "photo-retention-days", 1, 3650));
   return settings;
 }
 

@@ -35,6 +35,8 @@ struct Settings {
   marketplace::SandboxSettings sandbox;
   // The data-use terms in force; owners accept exactly this version.
   std::string data_terms_version;
+  // Delivery and problem photos older than this are deleted.
+  int photo_retention_days = 90;
 };
 
 }  // namespace zumbra::app

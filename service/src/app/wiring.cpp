@@ -21,6 +21,7 @@
 #include "geocoding/make_geocoder.h"
 #include "mail/mail_queue.h"
 #include "marketplace/routes.h"
+#include "problems/photo_retention_job.h"
 #include "realtime/publish_trigger_route.h"
 #include "realtime/realtime_channel.h"
 #include "records/dispatch_routes.h"
@@ -76,7 +77,8 @@ class ServiceParts {
         password_reset(users, hasher, codes, credentials, mail, settings.mail.demo_log_codes),
         password_change(users, hasher, credentials, settings.lockout),
         email_verification(users, codes, mail, settings.mail.demo_log_codes),
-        geocoder(geocoding::make_geocoder(settings.geocoder)) {
+        geocoder(geocoding::make_geocoder(settings.geocoder)),
+        photo_retention(db, settings.data_dir, settings.photo_retention_days) {
     auth::register_auth_routes(router, sign_in);
     users::register_user_routes(router, {db, authenticator, users, hasher, credentials});
     const stores::StoreRouteDeps store_deps{db, authenticator, stores, realtime.publisher(),
@@ -114,6 +116,8 @@ class ServiceParts {
   auth::EmailVerification email_verification;
   std::unique_ptr<geocoding::Geocoder> geocoder;
   http::Router router;
+  // Last: its thread stops before anything it uses goes away.
+  problems::PhotoRetentionJob photo_retention;
 };
 
 Service::Service(const Settings& settings, storage::Database& db)

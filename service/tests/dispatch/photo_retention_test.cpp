@@ -1,10 +1,14 @@
 // Photos on disk: type checked by their bytes, served only while kept, pruned by age.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "common/clock.h"
 #include "http/api_error.h"
 #include "problems/photo_retention.h"
+#include "problems/photo_retention_job.h"
 #include "problems/photo_store.h"
 #include "storage/migrations.h"
 #include "storage/open_database.h"
@@ -70,6 +74,36 @@ TEST(PhotoRetention, OldPhotosAreRemovedAndAnswerGone) {
   // A stored name is never a path: nothing outside the store's folder is reachable.
   EXPECT_THROW(problems::photo_response(dir.path(), "s", std::string("../../jwt.key")),
                http::ApiError);
+}
+
+TEST(PhotoRetention, TheJobPrunesOnceAtStartWithTheRetentionPeriod) {
+  testing::TempDir dir;
+  auto db = storage::open_database("", dir.path());
+  storage::apply_migrations(*db, storage::all_migrations(), 1);
+  db->execute("INSERT INTO stores (id, name, created_at) VALUES ('s', 'Loja', 1)");
+  db->execute("INSERT INTO shifts (id, store_id, status, opened_at) VALUES ('t', 's', 'OPEN', 1)");
+  constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+  const std::int64_t now = now_epoch_ms();
+  // Ten days old goes with a seven-day period; three days old stays.
+  for (const auto& [id, age_days] :
+       std::vector<std::pair<std::string, std::int64_t>>{{"old", 10}, {"recent", 3}}) {
+    db->execute(
+        "INSERT INTO orders (id, store_id, shift_id, source, status, created_at,"
+        " delivery_photo_file, delivery_photo_at) VALUES (?, 's', 't', 'MANUAL', 'DELIVERED', 1,"
+        " ?, ?)",
+        {id, problems::save_photo(dir.path(), "s", kJpeg), now - age_days * kDayMs});
+  }
+  const auto photo_of = [&](const std::string& id) {
+    return db->query_one("SELECT delivery_photo_file FROM orders WHERE id = ?", {id});
+  };
+  {
+    problems::PhotoRetentionJob job(*db, dir.path(), 7);
+    for (int i = 0; i < 500 && !photo_of("old")->is_null(0); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  EXPECT_TRUE(photo_of("old")->is_null(0));
+  EXPECT_FALSE(photo_of("recent")->is_null(0));
 }
 
 }  // namespace
