@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-realtime fuzz clean
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-service bench-realtime fuzz clean
 
 all: build
 
@@ -59,6 +59,9 @@ bench: build
 # Socket.IO push to 1,000 clients, beside Node's socket.io as a comparison peer.
 fuzz: setup
 	@scripts/fuzz 300
+
+bench-service: build
+	@scripts/bench-service
 
 bench-realtime: build
 	@cd e2e && BUILD_DIR=$(BUILD_DIR) node realtime/bench/bench-realtime.mjs

@@ -136,6 +136,10 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "versão em vigor do termo de uso de dados (a mesma que o painel traz para o aceite)"},
       {"photo-retention-days", "ZUMBRA_PHOTO_RETENTION_DAYS", "90",
        "dias que as fotos de entrega e de problema ficam guardadas"},
+      {"read-cache-max-age-ms", "ZUMBRA_READ_CACHE_MAX_AGE_MS", "2000",
+       "tempo máximo em que uma lista do turno é servida da memória (cada escrita a renova)"},
+      {"bench-baseline-dir", "ZUMBRA_BENCH_BASELINE_DIR", "",
+       "só para o benchmark: serve os arquivos desta pasta em GET /bench/baseline/{nome}"},
   };
   return definitions;
 }
@@ -326,6 +330,8 @@ Settings settings_from(const SettingValues& values) {
   }
   settings.photo_retention_days =
       static_cast<int>(integer_in(values, "photo-retention-days", 1, 3650));
+  settings.read_cache_max_age_ms = integer_in(values, "read-cache-max-age-ms", 0, 3600000);
+  settings.bench_baseline_dir = text("bench-baseline-dir");
   return settings;
 }
 

@@ -37,6 +37,10 @@ struct Settings {
   std::string data_terms_version;
   // Delivery and problem photos older than this are deleted.
   int photo_retention_days = 90;
+  // Longest a cached shift list is served; every event of the store drops it sooner.
+  std::int64_t read_cache_max_age_ms = 2000;
+  // Set only by the service benchmark: serves this folder's files at GET /bench/baseline/{name}.
+  std::filesystem::path bench_baseline_dir;
 };
 
 }  // namespace zumbra::app

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/bench_baseline_route.h"
 #include "auth/account_routes.h"
 #include "auth/bearer.h"
 #include "auth/credentials.h"
@@ -62,14 +63,17 @@ class ServiceParts {
         sign_in(users, hasher, refresh_tokens, settings.lockout, signing_key,
                 settings.access_token_seconds),
         authenticator(signing_key, users),
+        read_cache(std::chrono::milliseconds(settings.read_cache_max_age_ms)),
         realtime(settings.realtime, realtime::SocketAuthenticator(signing_key, users),
-                 postgres_url_of(settings)),
+                 postgres_url_of(settings),
+                 [this](const std::string& store_id) { read_cache.invalidate(store_id); }),
         dispatch{db,
                  authenticator,
                  stores,
                  realtime.publisher(),
                  settings.data_dir,
-                 records::location_token_key(signing_key)},
+                 records::location_token_key(signing_key),
+                 read_cache},
         marketplace(settings.sandbox, dispatch),
         mail(mail::make_mail_sender(settings.mail, settings.data_dir / "outbox")),
         codes(db, auth::hmac_key_for_codes(signing_key), {}),
@@ -92,6 +96,9 @@ class ServiceParts {
     auth::register_account_routes(router, authenticator, password_reset, password_change);
     auth::register_email_verification_routes(router, authenticator, email_verification);
     feedback::register_report_routes(router, authenticator, db, settings.reports);
+    if (!settings.bench_baseline_dir.empty()) {
+      register_bench_baseline_route(router, authenticator, settings.bench_baseline_dir);
+    }
     if (settings.realtime_publish_trigger) {
       realtime::register_publish_trigger_route(router, authenticator, realtime.publisher());
     }
@@ -104,6 +111,7 @@ class ServiceParts {
   auth::RefreshTokens refresh_tokens;
   auth::SignInService sign_in;
   auth::Authenticator authenticator;
+  records::ReadCache read_cache;
   // Declared before the domains: every write announces itself through it.
   realtime::RealtimeChannel realtime;
   records::DispatchDeps dispatch;

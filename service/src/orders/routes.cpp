@@ -6,6 +6,7 @@
 #include "orders/create_manual_order.h"
 #include "orders/order_json.h"
 #include "orders/order_state.h"
+#include "records/cached_read.h"
 #include "records/location_token.h"
 #include "records/query_params.h"
 #include "records/request_fields.h"
@@ -58,17 +59,19 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const std::string& shift_id = context.params.at("shiftId");
     const bool include_held = include_held_orders(context.request.query);
-    // Rows are read under the storage lock; the JSON is built after it is released.
-    const storage::Rows rows = deps.db.transaction([&] {
-      shifts::ShiftRepository(deps.db).require(caller.store_id, shift_id);
-      return deps.db.query(order_select() + "WHERE o.shift_id = ?" +
-                               (include_held ? "" : std::string(kNotFromHeldList)) +
-                               " ORDER BY o.created_at, o.id",
-                           {shift_id});
+    return records::cached_json_read(deps.read_cache, caller.store_id, context.request, [&] {
+      // Rows are read under the storage lock; the JSON is built after it is released.
+      const storage::Rows rows = deps.db.transaction([&] {
+        shifts::ShiftRepository(deps.db).require(caller.store_id, shift_id);
+        return deps.db.query(order_select() + "WHERE o.shift_id = ?" +
+                                 (include_held ? "" : std::string(kNotFromHeldList)) +
+                                 " ORDER BY o.created_at, o.id",
+                             {shift_id});
+      });
+      nlohmann::json list = nlohmann::json::array();
+      for (const auto& row : rows) list.push_back(order_to_json(row));
+      return list;
     });
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& row : rows) list.push_back(order_to_json(row));
-    return http::json_response(200, list);
   });
 
   router.get("/order/{orderId}", [&deps](const http::RequestContext& context) {

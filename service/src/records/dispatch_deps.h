@@ -4,6 +4,7 @@
 
 #include "auth/bearer.h"
 #include "realtime/publisher.h"
+#include "records/read_cache.h"
 #include "storage/database.h"
 #include "stores/store_repository.h"
 
@@ -18,6 +19,7 @@ struct DispatchDeps {
   realtime::Publisher& publisher;
   std::filesystem::path data_dir;
   std::string location_key;  // checks the located points handed to clients
+  ReadCache& read_cache;     // the shift lists every console reloads after a write
 };
 
 }  // namespace zumbra::records

@@ -7,6 +7,7 @@
 #include "couriers/roster.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
+#include "records/cached_read.h"
 #include "records/request_fields.h"
 #include "routes/route_list.h"
 #include "routes/route_progress.h"
@@ -60,9 +61,11 @@ void place_stops(storage::Database& db, const std::string& route_id,
 void register_route_routes(http::Router& router, const records::DispatchDeps& deps) {
   router.get("/route/shift/{shiftId}", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    const auto shift =
-        shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-    return http::json_response(200, routes_to_json(fetch_route_rows(deps.db, shift.id)));
+    return records::cached_json_read(deps.read_cache, caller.store_id, context.request, [&] {
+      const auto shift =
+          shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
+      return routes_to_json(fetch_route_rows(deps.db, shift.id));
+    });
   });
 
   router.get("/route/shift/{shiftId}/motoboys", [&deps](const http::RequestContext& context) {

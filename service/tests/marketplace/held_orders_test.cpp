@@ -363,5 +363,24 @@ TEST(MarketplaceTwoInstances, ScheduledOrdersAreReleasedOnce) {
   EXPECT_TRUE(console.held().empty());
 }
 
+// The shift lists each instance keeps in memory follow writes made on the other one at once, not
+// when they age out (the age limit is set far beyond the test's patience).
+TEST(MarketplaceTwoInstances, CachedShiftListsFollowTheOtherInstancesWrites) {
+  if (skip_without_postgres(Engine::kPostgres)) {
+    if (testing::pg_required()) FAIL() << "ZUMBRA_REQUIRE_PG=1 but ZUMBRA_TEST_PG_URL is unset";
+    GTEST_SKIP() << "ZUMBRA_TEST_PG_URL unset: PostgreSQL not tested";
+  }
+  MarketplaceService service(
+      Engine::kPostgres,
+      {.sandbox = true, .instances = 2, .extra_flags = {"--read-cache-max-age-ms", "600000"}});
+  Console console(service);
+  const std::string shift_id = console.open_shift();
+  EXPECT_TRUE(console.shift_orders(shift_id).empty());
+  EXPECT_TRUE(console.shift_orders(shift_id).empty());  // now served from memory
+
+  service.sandbox(0, 1).send_order(json{{"ifoodOrderId", "outra-instancia"}, {"confirmed", true}});
+  EXPECT_FALSE(console.wait_for_order(shift_id, "outra-instancia").is_null());
+}
+
 }  // namespace
 }  // namespace zumbra::marketplace_testing

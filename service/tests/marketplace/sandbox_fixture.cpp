@@ -88,6 +88,7 @@ MarketplaceService::MarketplaceService(Engine engine, Options options) {
   env_.set["ZUMBRA_SANDBOX_TOKEN"] = kSandboxToken;
   seed(0);
   seed(1);
+  flags_.insert(flags_.end(), options.extra_flags.begin(), options.extra_flags.end());
   for (int i = 0; i < options.instances; ++i) {
     processes_.push_back(std::make_unique<testing::ServiceProcess>(
         flags_, dir_.path() / ("service-" + std::to_string(i) + ".log"), env_));

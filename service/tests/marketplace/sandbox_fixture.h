@@ -72,6 +72,7 @@ class MarketplaceService {
   struct Options {
     bool sandbox = true;
     int instances = 1;
+    std::vector<std::string> extra_flags = {};
   };
   MarketplaceService(Engine engine, Options options);
 
