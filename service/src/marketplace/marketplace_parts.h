@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "common/periodic_task.h"
 #include "marketplace/held_orders.h"
 #include "marketplace/marketplace_link.h"
 #include "marketplace/order_intake.h"
-#include "common/periodic_task.h"
 #include "marketplace/sandbox_link.h"
 #include "marketplace/sandbox_settings.h"
 #include "records/dispatch_deps.h"
