@@ -9,7 +9,15 @@
 namespace zumbra::money {
 namespace {
 
-std::optional<double> as_number(const nlohmann::json& value) {
+http::ApiError invalid_amount(std::string_view field) {
+  return {400, "INVALID_AMOUNT",
+          "O valor do campo \"" + std::string(field) +
+              "\" é inválido. Informe um valor em reais de até R$ 10.000,00."};
+}
+
+}  // namespace
+
+std::optional<double> decimal_value(const nlohmann::json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
   const std::string text = value.get<std::string>();
@@ -20,16 +28,8 @@ std::optional<double> as_number(const nlohmann::json& value) {
   return number;
 }
 
-http::ApiError invalid_amount(std::string_view field) {
-  return {400, "INVALID_AMOUNT",
-          "O valor do campo \"" + std::string(field) +
-              "\" é inválido. Informe um valor em reais de até R$ 10.000,00."};
-}
-
-}  // namespace
-
 std::optional<std::int64_t> parse_reais(const nlohmann::json& value) {
-  const auto number = as_number(value);
+  const auto number = decimal_value(value);
   if (!number || !std::isfinite(*number) || std::fabs(*number) > 1e12) return std::nullopt;
   return static_cast<std::int64_t>(std::llround(*number * 100.0));
 }

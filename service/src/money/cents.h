@@ -10,6 +10,10 @@ namespace zumbra::money {
 // No single amount of this business comes near R$ 10.000,00; anything above is a typing slip.
 inline constexpr std::int64_t kMaxAmountCents = 1'000'000;
 
+// A JSON number, or a text holding nothing but a number (forms send either). Not checked
+// for being finite.
+std::optional<double> decimal_value(const nlohmann::json& value);
+
 // Reais as a JSON number or numeric text, to whole cents (rounded half away from zero).
 // Nothing when the value is not a finite number.
 std::optional<std::int64_t> parse_reais(const nlohmann::json& value);

@@ -60,7 +60,10 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
   sqlite3_busy_timeout(db_, 5000);
   exec_plain("PRAGMA journal_mode=WAL");
   exec_plain("PRAGMA foreign_keys=ON");
-  exec_plain("PRAGMA synchronous=NORMAL");
+  // Every commit reaches the disk before it is answered: a power cut in the middle of an
+  // evening must not take back a delivery the cashier already saw confirmed. Writes are a
+  // few per second at most, so the extra sync costs nothing a user notices.
+  exec_plain("PRAGMA synchronous=FULL");
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -17,22 +17,11 @@ http::ApiError incomplete_band() {
                               "Informe a distância e o valor de todas as faixas.");
 }
 
-std::optional<double> kilometres(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  if (text.empty() || text.size() > 32) return std::nullopt;
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return std::nullopt;
-  return number;
-}
-
 DeliveryRange band_from(const nlohmann::json& entry) {
   if (!entry.is_object() || !entry.contains("maxKm") || !entry.contains("price")) {
     throw incomplete_band();
   }
-  const auto km = kilometres(entry.at("maxKm"));
+  const auto km = money::decimal_value(entry.at("maxKm"));
   if (!km || !std::isfinite(*km) || *km <= 0) throw incomplete_band();
   if (*km * 1000 > static_cast<double>(kMaxBandMeters)) {
     throw records::bad_request("FEE_BAND_TOO_FAR", "A distância de uma faixa vai até 200 km.");
