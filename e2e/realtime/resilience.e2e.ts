@@ -35,8 +35,11 @@ test("after a service restart the client reconnects on its own", async () => {
     // A lost transport, not a refusal: the client retries by itself.
     expect(await lost).toMatch(/transport (close|error)/);
 
+    // Listen before the service is back: the client may reconnect while the start is still
+    // being awaited.
+    const reconnected = new Promise<void>((resolve) => socket.once("connect", () => resolve()));
     service = await startChannelService(dataDir, port);
-    await new Promise<void>((resolve) => socket.once("connect", () => resolve()));
+    await reconnected;
     const arrival = nextEvent(socket, "shift_changed");
     await publish(service.baseUrl, who.accessToken, "shift_changed");
     await arrival;
