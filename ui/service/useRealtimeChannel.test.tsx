@@ -55,6 +55,31 @@ describe("useRealtimeChannel", () => {
     expect(result.current).toBe(true);
   });
 
+  it("taking over from a closing live screen, is not connected until the channel connects again", () => {
+    const channel = new TestSocket();
+    const source = () => channel;
+    function Screen({ name }: { name: string }) {
+      const connected = useRealtimeChannel({}, source);
+      return <p>{`${name}: ${connected ? "conectado" : "desconectado"}`}</p>;
+    }
+    const { rerender } = render(<Screen key="dashboard" name="painel" />);
+    act(() => {
+      channel.serverSays("connect");
+    });
+    expect(screen.getByText("painel: conectado")).toBeTruthy();
+
+    // The next screen reads the channel as connected, then the closing one disconnects it.
+    rerender(<Screen key="ifood" name="ifood" />);
+    expect(channel.disconnectCalls).toBe(1);
+    expect(channel.connectCalls).toBe(2);
+    expect(screen.getByText("ifood: desconectado")).toBeTruthy();
+
+    act(() => {
+      channel.serverSays("connect");
+    });
+    expect(screen.getByText("ifood: conectado")).toBeTruthy();
+  });
+
   it("without a channel stays disconnected", () => {
     const { result } = renderHook(() => useRealtimeChannel({}, () => null));
     expect(result.current).toBe(false);

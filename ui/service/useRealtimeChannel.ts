@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useSyncExternalStore } from "react";
 import { getRealtimeChannel } from "./realtime";
 import type { ChannelSocket, RealtimeEvent } from "./realtimeChannel";
 
@@ -15,8 +15,23 @@ export function useRealtimeChannel(
   listeners: RealtimeListeners = {},
   channelSource: () => ChannelSocket | null = getRealtimeChannel,
 ): boolean {
-  // True at once when the channel is already connected as the screen opens.
-  const [connected, setConnected] = useState(() => channelSource()?.connected ?? false);
+  // The flag follows the shared channel itself: true at once when it is already connected as
+  // the screen opens, and false as soon as a closing screen disconnects it, even before this
+  // screen's own listeners are attached.
+  const channel = channelSource();
+  const subscribe = useCallback(
+    (notify: () => void) => {
+      if (channel === null) return () => undefined;
+      channel.on("connect", notify);
+      channel.on("disconnect", notify);
+      return () => {
+        channel.off("connect", notify);
+        channel.off("disconnect", notify);
+      };
+    },
+    [channel],
+  );
+  const connected = useSyncExternalStore(subscribe, () => channel?.connected ?? false);
   // The latest handlers, so a re-render never re-subscribes.
   const latest = useRef(listeners);
   useEffect(() => {
@@ -26,14 +41,8 @@ export function useRealtimeChannel(
   useEffect(() => {
     const channel = channelSource();
     if (channel === null) return undefined;
-    const onConnect = (): void => {
-      setConnected(true);
-      latest.current.connect?.();
-    };
-    const onDisconnect = (): void => {
-      setConnected(false);
-      latest.current.disconnect?.();
-    };
+    const onConnect = (): void => latest.current.connect?.();
+    const onDisconnect = (): void => latest.current.disconnect?.();
     const eventHandlers = (Object.keys(latest.current) as (keyof RealtimeListeners)[])
       .filter((name) => name !== "connect" && name !== "disconnect")
       .map((name) => [name, () => latest.current[name]?.()] as const);
