@@ -37,9 +37,15 @@ void dispatch_route(storage::Database& db, const std::string& route_id, std::int
       {route_id});
 }
 
+// Only orders still on the route count: one taken off with its problem open no longer holds
+// the route back.
 void require_no_open_problem(storage::Database& db, const std::string& route_id) {
   const auto open = db.query_one(
-      "SELECT COUNT(*) FROM delivery_problems WHERE route_id = ? AND status = 'OPEN'", {route_id});
+      "SELECT COUNT(*) FROM delivery_problems p"
+      " JOIN delivery_problem_orders po ON po.problem_id = p.id"
+      " JOIN route_orders ro ON ro.order_id = po.order_id AND ro.route_id = p.route_id"
+      " WHERE p.route_id = ? AND p.status = 'OPEN'",
+      {route_id});
   if (open->integer(0) > 0) {
     throw http::ApiError(409, "OPEN_DELIVERY_PROBLEM",
                          "Há um problema de entrega em aberto nesta rota. Aguarde a volta do "

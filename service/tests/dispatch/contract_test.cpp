@@ -209,6 +209,36 @@ TEST_P(DispatchApiTest, RouteEditKeepsFinishedOrdersAndUndoReturnsThePending) {
   EXPECT_EQ(first.at("missingFeeCount"), 0);
 }
 
+TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) {
+  OpenDay day(*service_);
+  Api courier = service_->sign_in(0, "MOTOBOY", 0);
+  const json a = day.order("Rua A");
+  const json b = day.order("Rua B");
+  const json route =
+      day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
+                                                          {"orderIds", {a["id"], b["id"]}},
+                                                          {"motoboyId", day.moto[0]}}));
+  const std::string path = "/route/" + id_of(route);
+  day.cashier.expect(204, day.cashier.patch(path + "/dispatch"));
+  courier.expect(201, courier.post("/courier/orders/" + id_of(b) + "/problem",
+                                   {{"reason", "CUSTOMER_NOT_FOUND"}}));
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(path + "/complete")).at("code"),
+            "OPEN_DELIVERY_PROBLEM");
+
+  // Taken off the route, the problem order no longer blocks it; the rest counts as delivered.
+  day.cashier.expect(204, day.cashier.put(path + "/orders", {{"orderIds", {a["id"]}}}));
+  day.cashier.expect(204, day.cashier.patch(path + "/complete"));
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(a))).at("status"),
+            "DELIVERED");
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("status"), "PENDING");
+  const json routes = day.cashier.expect(200, day.cashier.get("/route/shift/" + day.shift_id));
+  EXPECT_EQ(routes.at(0).at("status"), "COMPLETED");
+  // The problem itself stays open until the courier is back.
+  EXPECT_EQ(
+      day.cashier.expect(200, day.cashier.get("/order/delivery-problems")).at("problems").size(),
+      1u);
+}
+
 TEST_P(DispatchApiTest, SingleOrderCommandsFollowTheStatus) {
   OpenDay day(*service_);
   const json a = day.order("Rua A");
