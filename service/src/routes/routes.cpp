@@ -123,12 +123,22 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
   router.put("/route/{routeId}/orders", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const nlohmann::json body = http::parse_json_object(context.request);
-    const std::vector<std::string> wanted = records::required_id_list(body, "orderIds");
+    // Every order unticked: the console keeps delivered and cancelled ones in the list, so an
+    // empty one means a route left with nothing, which is what undoing the route is for.
+    const auto listed = body.find("orderIds");
+    const bool emptied = listed != body.end() && listed->is_array() && listed->empty();
+    const std::vector<std::string> wanted =
+        emptied ? std::vector<std::string>{} : records::required_id_list(body, "orderIds");
     deps.db.transaction([&] {
       const RouteState route =
           require_route(deps.db, caller.store_id, context.params.at("routeId"));
       shifts::ShiftRepository(deps.db).require_open(caller.store_id, route.shift_id);
       require_open(route);
+      if (emptied) {
+        throw conflict("ROUTE_WITHOUT_ORDERS",
+                       "Uma rota precisa de pelo menos um pedido. Para devolver todos aos "
+                       "Pendentes, use “Desfazer rota”.");
+      }
       const auto stops = plan_stops(deps.db, caller.store_id, route.shift_id, wanted, route.id);
       std::set<std::string> keep;
       for (const PlannedStop& stop : stops) keep.insert(stop.order_id);

@@ -166,6 +166,12 @@ TEST_P(DispatchApiTest, RouteEditKeepsFinishedOrdersAndUndoReturnsThePending) {
       201, day.cashier.post(
                "/route",
                {{"shiftId", day.shift_id}, {"orderIds", {b["id"]}}, {"motoboyId", day.moto[1]}}));
+  // Unticking every order is not an edit: undoing the route is.
+  EXPECT_EQ(day.cashier
+                .expect(409, day.cashier.put("/route/" + id_of(second) + "/orders",
+                                             {{"orderIds", json::array()}}))
+                .at("code"),
+            "ROUTE_WITHOUT_ORDERS");
   day.cashier.expect(204, day.cashier.patch("/route/" + id_of(second) + "/cancel"));
   EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("status"), "PENDING");
   EXPECT_EQ(day.cashier.expect(409, day.cashier.patch("/route/" + id_of(second) + "/dispatch"))
