@@ -276,9 +276,50 @@ TEST(ReportTotals, OneFeePerGroupWhenTheStoreAsksForIt) {
   EXPECT_EQ(single.delivery_total_cents, 1200);
   EXPECT_FALSE(single.outcomes[0].waived);
   EXPECT_TRUE(single.outcomes[1].waived);
+  EXPECT_TRUE(single.outcomes[1].carried_by_group);
+  EXPECT_FALSE(single.outcomes[0].carried_by_group);
 
   const reports::CourierTotals each = reports::courier_totals(courier, false);
   EXPECT_EQ(each.delivery_total_cents, 1900);
+}
+
+TEST(ReportTotals, AFailedTripPaysItsOrdersFeesOnceForTheTrip) {
+  using reports::TripOrder;
+  const std::vector<TripOrder> mixed = {{"a", 600, false}, {"b", std::nullopt, false}};
+  const std::vector<TripOrder> waived_first = {{"a", 600, true}, {"b", 400, false}};
+  struct Case {
+    const char* name;
+    std::vector<TripOrder> orders;
+    bool single_fee;
+    std::optional<std::int64_t> fee;
+    std::vector<std::size_t> missing;
+  };
+  const std::vector<Case> cases = {
+      {"every fee added", {{"a", 600, false}, {"b", 400, false}}, false, 1000, {}},
+      {"one unknown fee leaves it open", mixed, false, std::nullopt, {1}},
+      {"one fee per group: the first counts", mixed, true, 600, {}},
+      {"one fee per group: the first unknown",
+       {{"a", std::nullopt, false}, {"b", 400, false}},
+       true,
+       std::nullopt,
+       {0}},
+      {"a waived order counts as nothing", waived_first, false, 400, {}},
+      {"a waived first order passes the trip on", waived_first, true, 400, {}},
+      {"every order waived", {{"a", 600, true}}, true, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const reports::TripFee trip = reports::failed_trip_fee(c.orders, c.single_fee);
+    EXPECT_EQ(trip.fee_cents, c.fee) << c.name;
+    EXPECT_EQ(trip.missing, c.missing) << c.name;
+  }
+
+  reports::DeliveryLine failed;
+  failed.failed_delivery = true;
+  failed.order_id = "a";
+  failed.trip_orders = mixed;
+  const reports::CourierInput courier{"m1", "Ana", 0, {failed}, {}};
+  EXPECT_EQ(reports::courier_totals(courier, false).missing_fee_count, 1);
+  EXPECT_EQ(reports::courier_totals(courier, true).delivery_total_cents, 600);
 }
 
 }  // namespace

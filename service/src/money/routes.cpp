@@ -1,6 +1,7 @@
 #include "money/routes.h"
 
 #include <map>
+#include <set>
 
 #include "common/clock.h"
 #include "http/api_error.h"
@@ -130,44 +131,50 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
     return http::no_content();
   });
 
-  router.get("/shift/{shiftId}/pending-cancellations", [&deps](
-                                                           const http::RequestContext& context) {
-    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
-      const auto shift =
-          shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      const auto setting = deps.db.query_one(
-          "SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {caller.store_id});
-      const bool single_fee = setting && setting->boolean(0);
-      nlohmann::json list = nlohmann::json::array();
-      for (const auto& row : deps.db.query(
-               "SELECT o.id, o.display_id, o.street_name, o.street_number, o.neighborhood,"
-               " u.name, o.delivery_fee_cents, o.fee_waived, o.cancel_fee_decided,"
-               " o.cancel_pay_fee,"
-               " (SELECT g.display_id FROM orders g WHERE g.group_id = o.group_id"
-               "   AND g.id <> o.id AND g.status <> 'CANCELLED' ORDER BY g.created_at LIMIT 1)"
-               " FROM orders o LEFT JOIN users u ON u.id = o.cancelled_from_motoboy_id"
-               " WHERE o.shift_id = ? AND o.status = 'CANCELLED'"
-               " AND o.cancelled_from_motoboy_id IS NOT NULL ORDER BY o.cancelled_at, o.id",
-               {shift.id})) {
-        const auto fee = row.optional_integer(6);
-        const bool inherited = single_fee && !row.is_null(10);
-        list.push_back({{"orderId", row.text(0)},
-                        {"displayId", text_or_null(row.optional_text(1))},
-                        {"streetName", row.text(2)},
-                        {"streetNumber", row.text(3)},
-                        {"neighborhood", row.text(4)},
-                        {"motoboyName", row.is_null(5) ? "—" : row.text(5)},
-                        {"fee", reais(row.boolean(7) ? 0 : fee.value_or(0))},
-                        {"feeMissing", !fee && !row.boolean(7)},
-                        {"feeInheritedBy", inherited ? nlohmann::json{{"displayId", row.text(10)}}
-                                                     : nlohmann::json(nullptr)},
-                        {"payFee", row.boolean(8) ? nlohmann::json(row.boolean(9))
-                                                  : nlohmann::json(nullptr)}});
-      }
-      return http::json_response(200, list);
-    });
-  });
+  router.get(
+      "/shift/{shiftId}/pending-cancellations", [&deps](const http::RequestContext& context) {
+        const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+        return deps.db.transaction([&] {
+          const auto shift = shifts::ShiftRepository(deps.db).require(caller.store_id,
+                                                                      context.params.at("shiftId"));
+          const auto setting = deps.db.query_one(
+              "SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {caller.store_id});
+          const bool single_fee = setting && setting->boolean(0);
+          nlohmann::json list = nlohmann::json::array();
+          for (const auto& row : deps.db.query(
+                   "SELECT o.id, o.display_id, o.street_name, o.street_number, o.neighborhood,"
+                   " u.name, o.delivery_fee_cents, o.fee_waived, o.cancel_fee_decided,"
+                   " o.cancel_pay_fee, g.id, g.display_id"
+                   " FROM orders o LEFT JOIN users u ON u.id = o.cancelled_from_motoboy_id"
+                   // Another order at the same address whose trip is being paid: on the way or
+                   // delivered, and not waived.
+                   " LEFT JOIN orders g ON g.id = (SELECT g2.id FROM orders g2"
+                   "   WHERE g2.group_id = o.group_id AND g2.id <> o.id"
+                   "   AND g2.status IN ('DISPATCHED', 'DELIVERED') AND g2.fee_waived = 0"
+                   "   ORDER BY g2.created_at, g2.id LIMIT 1)"
+                   " WHERE o.shift_id = ? AND o.status = 'CANCELLED'"
+                   " AND o.cancelled_from_motoboy_id IS NOT NULL ORDER BY o.cancelled_at, o.id",
+                   {shift.id})) {
+            const auto fee = row.optional_integer(6);
+            const bool inherited = single_fee && !row.is_null(10);
+            list.push_back(
+                {{"orderId", row.text(0)},
+                 {"displayId", text_or_null(row.optional_text(1))},
+                 {"streetName", row.text(2)},
+                 {"streetNumber", row.text(3)},
+                 {"neighborhood", row.text(4)},
+                 {"motoboyName", row.is_null(5) ? "—" : row.text(5)},
+                 {"fee", reais(row.boolean(7) ? 0 : fee.value_or(0))},
+                 {"feeMissing", !fee && !row.boolean(7)},
+                 {"feeInheritedBy",
+                  inherited ? nlohmann::json{{"displayId", text_or_null(row.optional_text(11))}}
+                            : nlohmann::json(nullptr)},
+                 {"payFee",
+                  row.boolean(8) ? nlohmann::json(row.boolean(9)) : nlohmann::json(nullptr)}});
+          }
+          return http::json_response(200, list);
+        });
+      });
 
   router.get("/shift/{shiftId}/missing-fees", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
@@ -178,18 +185,41 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
           "SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {caller.store_id});
       const bool single_fee = setting && setting->boolean(0);
       nlohmann::json list = nlohmann::json::array();
+      // An order is asked for once, even when a failed trip and its second try both lack it.
+      std::set<std::string> listed;
       for (const reports::CourierInput& courier : reports::gather_couriers(deps.db, shift.id)) {
         const reports::CourierTotals totals = reports::courier_totals(courier, single_fee);
         for (std::size_t i = 0; i < courier.deliveries.size(); ++i) {
           if (!totals.outcomes[i].fee_missing) continue;
           const reports::DeliveryLine& line = courier.deliveries[i];
-          list.push_back({{"orderId", line.order_id},
-                          {"displayId", text_or_null(line.display_id)},
-                          {"streetName", line.street_name},
-                          {"streetNumber", line.street_number},
-                          {"neighborhood", line.neighborhood},
-                          {"motoboyName", courier.name},
-                          {"cancelled", line.cancelled}});
+          if (!line.problem_id) {
+            if (!listed.insert(line.order_id).second) continue;
+            list.push_back({{"orderId", line.order_id},
+                            {"displayId", text_or_null(line.display_id)},
+                            {"streetName", line.street_name},
+                            {"streetNumber", line.street_number},
+                            {"neighborhood", line.neighborhood},
+                            {"motoboyName", courier.name},
+                            {"cancelled", line.cancelled}});
+            continue;
+          }
+          // A failed trip is one line in the report, but the fees to inform are those of its
+          // orders that count for the trip and have none.
+          const reports::TripFee trip = reports::failed_trip_fee(line.trip_orders, single_fee);
+          for (const std::size_t missing : trip.missing) {
+            const auto row = deps.db.query_one(
+                "SELECT id, display_id, street_name, street_number, neighborhood, status"
+                " FROM orders WHERE id = ?",
+                {line.trip_orders[missing].order_id});
+            if (!row || !listed.insert(row->text(0)).second) continue;
+            list.push_back({{"orderId", row->text(0)},
+                            {"displayId", text_or_null(row->optional_text(1))},
+                            {"streetName", row->text(2)},
+                            {"streetNumber", row->text(3)},
+                            {"neighborhood", row->text(4)},
+                            {"motoboyName", courier.name},
+                            {"cancelled", row->text(5) == "CANCELLED"}});
+          }
         }
       }
       return http::json_response(200, list);

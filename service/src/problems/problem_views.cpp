@@ -4,6 +4,7 @@
 
 #include "money/cents.h"
 #include "records/iso_time.h"
+#include "reports/report_rules.h"
 
 namespace zumbra::problems {
 namespace {
@@ -43,11 +44,14 @@ nlohmann::json problems_where(storage::Database& db, const std::string& where,
     list.push_back(std::move(problem));
   }
   if (list.empty()) return list;
-  std::map<std::string, std::optional<std::int64_t>> fees;
+  std::map<std::string, std::vector<reports::TripOrder>> trips;
+  bool single_fee_for_groups = false;
   for (const auto& row :
-       db.query("SELECT po.problem_id, o.id, o.display_id, o.delivery_fee_cents, o.fee_waived"
+       db.query("SELECT po.problem_id, o.id, o.display_id, o.delivery_fee_cents, o.fee_waived,"
+                " s.single_fee_for_grouped_orders"
                 " FROM delivery_problem_orders po JOIN orders o ON o.id = po.order_id"
                 " JOIN delivery_problems p ON p.id = po.problem_id"
+                " JOIN stores s ON s.id = p.store_id"
                 " WHERE " +
                     where + " ORDER BY o.created_at, o.id",
                 {key})) {
@@ -56,15 +60,14 @@ nlohmann::json problems_where(storage::Database& db, const std::string& where,
     list[it->second]["orders"].push_back(
         {{"id", row.text(1)},
          {"displayId", row.is_null(2) ? nlohmann::json(nullptr) : nlohmann::json(row.text(2))}});
-    // The fee at stake is the trip's: the orders' fees, a waived one counting as nothing.
-    auto [fee, fresh] = fees.emplace(row.text(0), std::int64_t{0});
-    (void)fresh;
-    const auto order_fee =
-        row.boolean(4) ? std::optional<std::int64_t>(0) : row.optional_integer(3);
-    fee->second =
-        fee->second && order_fee ? std::optional(*fee->second + *order_fee) : std::nullopt;
+    trips[row.text(0)].push_back({row.text(1), row.optional_integer(3), row.boolean(4)});
+    single_fee_for_groups = row.boolean(5);
   }
-  for (const auto& [id, fee] : fees) list[index[id]]["feeAmount"] = money::reais_or_null(fee);
+  // The fee at stake is the trip's, as the report will pay it.
+  for (const auto& [id, orders] : trips) {
+    list[index[id]]["feeAmount"] =
+        money::reais_or_null(reports::failed_trip_fee(orders, single_fee_for_groups).fee_cents);
+  }
   return list;
 }
 

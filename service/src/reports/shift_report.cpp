@@ -19,7 +19,8 @@ std::vector<CourierInput> gather_couriers(storage::Database& db, const std::stri
     couriers.push_back({row.text(0), row.text(1), row.optional_integer(2), {}, {}});
   }
   // A courier's deliveries: the orders of his routes that were not undone, delivered, still out
-  // or cancelled while with him.
+  // or cancelled while with him. An order on a trip that failed and is not back yet is counted
+  // once, as that failed trip.
   for (const auto& row : db.query(
            "SELECT r.motoboy_id, o.id, o.display_id, o.street_name, o.street_number,"
            " o.neighborhood, o.group_id, o.delivery_fee_cents, o.fee_waived, o.status,"
@@ -30,6 +31,9 @@ std::vector<CourierInput> gather_couriers(storage::Database& db, const std::stri
            " AND r.status IN ('DISPATCHED', 'COMPLETED')"
            " AND (o.status IN ('DELIVERED', 'DISPATCHED')"
            "  OR (o.status = 'CANCELLED' AND o.cancelled_from_motoboy_id = r.motoboy_id))"
+           " AND NOT EXISTS (SELECT 1 FROM delivery_problem_orders po"
+           "  JOIN delivery_problems p ON p.id = po.problem_id"
+           "  WHERE po.order_id = o.id AND p.route_id = r.id AND p.status = 'OPEN')"
            " ORDER BY COALESCE(o.delivered_at, o.cancelled_at, r.dispatched_at), o.created_at,"
            " o.id",
            {shift_id})) {
@@ -74,13 +78,9 @@ std::vector<CourierInput> gather_couriers(storage::Database& db, const std::stri
       line.street_name = row.text(5);
       line.street_number = row.text(6);
       line.neighborhood = row.text(7);
-      line.fee_cents = 0;
       lines.push_back(std::move(line));
     }
-    DeliveryLine& line = lines.back();
-    const auto fee = row.optional_integer(8);
-    if (row.boolean(9)) continue;
-    line.fee_cents = fee && line.fee_cents ? std::optional(*line.fee_cents + *fee) : std::nullopt;
+    lines.back().trip_orders.push_back({row.text(3), row.optional_integer(8), row.boolean(9)});
   }
   for (const auto& row :
        db.query("SELECT motoboy_id, id, note, amount_cents FROM courier_adjustments"
@@ -115,7 +115,9 @@ nlohmann::json build_report(storage::Database& db, const std::string& store_id,
            {"feeMissing", outcome.fee_missing},
            {"waived", outcome.waived},
            {"cancelled", line.cancelled},
-           {"feeSetByStore", line.fee_set_by_store},
+           // A fee typed for an order whose group's first order pays the trip was not waived
+           // by the store: the line names the group instead.
+           {"feeSetByStore", line.fee_set_by_store && !outcome.carried_by_group},
            {"inTransit", line.in_transit},
            {"hasDeliveryPhoto", line.has_photo},
            {"deliveryPhotoAt", records::iso_or_null(line.photo_at_ms)},

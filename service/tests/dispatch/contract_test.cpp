@@ -245,6 +245,95 @@ TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) 
       1u);
 }
 
+// What the reconciliation asks about a group, and what the report says of it, names the order
+// that really needs a fee or really pays the trip.
+TEST_P(DispatchApiTest, GroupFeesInTheReconciliationNameTheRightOrder) {
+  OpenDay day(*service_);
+  Api owner = service_->sign_in(0, "OWNER");
+  Api first_courier = service_->sign_in(0, "MOTOBOY", 0);
+  Api second_courier = service_->sign_in(0, "MOTOBOY", 1);
+  const std::string door = service_->location_token(-23.0262, -45.5553);
+  auto at_door = [&](const std::string& street, json extra = json::object()) {
+    extra["locationToken"] = door;
+    return day.order(street, extra);
+  };
+  auto group_and_send = [&](const json& a, const json& b, const std::string& motoboy) {
+    day.cashier.expect(
+        200, day.cashier.post("/order/group", {{"orderIds", {a["id"], b["id"]}}, {"force", true}}));
+    const json route =
+        day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
+                                                            {"orderIds", {a["id"], b["id"]}},
+                                                            {"motoboyId", motoboy}}));
+    day.cashier.expect(204, day.cashier.patch("/route/" + id_of(route) + "/dispatch"));
+    return "/route/" + id_of(route);
+  };
+  auto open_problem_fee = [&] {
+    return day.cashier.expect(200, day.cashier.get("/order/delivery-problems"))
+        .at("problems")
+        .at(0)
+        .at("feeAmount");
+  };
+
+  // A failed trip with two orders, the second beyond every fee band: that one is asked for.
+  const json with_fee = at_door("Rua A");
+  const json without_fee = day.order(
+      "Rua A",
+      {{"deliveryFee", nullptr}, {"locationToken", service_->location_token(-23.1362, -45.5553)}});
+  ASSERT_TRUE(without_fee.at("deliveryFee").is_null());
+  group_and_send(with_fee, without_fee, day.moto[0]);
+  first_courier.expect(201, first_courier.post("/courier/orders/" + id_of(with_fee) + "/problem",
+                                               {{"reason", "CUSTOMER_NOT_FOUND"}}));
+  const json missing = day.cashier.expect(200, day.cashier.get(day.base() + "/missing-fees"));
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0].at("orderId"), without_fee.at("id"));
+  EXPECT_TRUE(open_problem_fee().is_null());
+  day.cashier.expect(204, day.cashier.patch("/order/" + id_of(without_fee) + "/fee",
+                                            {{"deliveryFee", 4}, {"feeWaived", false}}));
+  EXPECT_TRUE(day.cashier.expect(200, day.cashier.get(day.base() + "/missing-fees")).empty());
+  EXPECT_EQ(open_problem_fee(), 10.0);
+  // One fee per group: the failed trip pays one fee, as the delivered trip would.
+  owner.expect(200, owner.patch("/store/me", {{"singleFeeForGroupedOrders", true}}));
+  EXPECT_EQ(open_problem_fee(), 6.0);
+
+  // Two typed fees at one door, delivered together: the second line names the group, it was
+  // not waived by the store.
+  const json c = at_door("Rua C");
+  const json d = at_door("Rua C");
+  const std::string route_cd = group_and_send(c, d, day.moto[1]);
+  day.cashier.expect(204, day.cashier.patch(route_cd + "/complete"));
+  const json report = day.cashier.expect(200, day.cashier.get(day.base() + "/report"));
+  const json* second = nullptr;
+  for (const auto& courier : report) {
+    if (courier.at("motoboyId") != day.moto[1]) continue;
+    for (const auto& line : courier.at("deliveries")) {
+      if (line.at("orderId") == d.at("id")) second = &line;
+    }
+  }
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->at("waived"), true);
+  EXPECT_EQ(second->at("feeSetByStore"), false);
+
+  // One of a group cancelled on the street: its fee is suggested unpaid only while the other
+  // order's trip is being paid.
+  const json e = at_door("Rua E");
+  const json f = at_door("Rua E");
+  group_and_send(e, f, day.moto[1]);
+  day.cashier.expect(204, day.cashier.post("/order/" + id_of(f) + "/cancel-manual"));
+  const std::string pending = day.base() + "/pending-cancellations";
+  json cancellations = day.cashier.expect(200, day.cashier.get(pending));
+  ASSERT_EQ(cancellations.size(), 1u);
+  EXPECT_EQ(cancellations[0].at("feeInheritedBy"), (json{{"displayId", e.at("displayId")}}));
+  const json problem =
+      second_courier.expect(201, second_courier.post("/courier/orders/" + id_of(e) + "/problem",
+                                                     {{"reason", "CUSTOMER_NOT_FOUND"}}));
+  const std::string problem_id = problem.at("id");
+  day.cashier.expect(204,
+                     day.cashier.post("/order/delivery-problem/" + problem_id + "/allow-return"));
+  second_courier.expect(204, second_courier.post("/courier/problems/" + problem_id + "/return"));
+  cancellations = day.cashier.expect(200, day.cashier.get(pending));
+  EXPECT_TRUE(cancellations[0].at("feeInheritedBy").is_null());
+}
+
 TEST_P(DispatchApiTest, SingleOrderCommandsFollowTheStatus) {
   OpenDay day(*service_);
   const json a = day.order("Rua A");
