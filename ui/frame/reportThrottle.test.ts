@@ -37,12 +37,20 @@ describe("isIgnoredFailure", () => {
 });
 
 describe("failureFingerprint", () => {
-  it("ignores numbers and later lines, and is cut to 80 characters", () => {
+  it("ignores numbers and later lines; its message part is cut to 80 characters", () => {
     const a = failureFingerprint({ name: "Error", message: "Pedido 1234 sumiu\nlinha", stack: "" });
     const b = failureFingerprint({ name: "Error", message: "Pedido 98 sumiu", stack: "" });
     expect(a).toBe("Error|Pedido # sumiu");
     expect(b).toBe(a);
-    expect(failureFingerprint({ name: "E", message: "m".repeat(200), stack: "" })).toHaveLength(80);
+    expect(failureFingerprint({ name: "E", message: "m".repeat(200), stack: "" })).toBe(
+      `E|${"m".repeat(80)}`,
+    );
+    // Failures that differ only near the end of the message part are told apart, whatever the
+    // length of the error's name.
+    const longName = { name: "TypeError", stack: "" };
+    expect(failureFingerprint({ ...longName, message: `${"x".repeat(75)}abcde` })).not.toBe(
+      failureFingerprint({ ...longName, message: `${"x".repeat(75)}vwxyz` }),
+    );
   });
 });
 

@@ -38,7 +38,8 @@ export function isIgnoredFailure(failure: FailureDescription, source: string): b
 /** Failures differing only in numbers (an order number) count as the same failure. */
 export function failureFingerprint(failure: FailureDescription): string {
   const firstLine = failure.message.split("\n")[0] ?? "";
-  return `${failure.name}|${firstLine.replace(/\d+/g, "#")}`.slice(0, FINGERPRINT_MESSAGE_LIMIT);
+  const messagePart = firstLine.replace(/\d+/g, "#").slice(0, FINGERPRINT_MESSAGE_LIMIT);
+  return `${failure.name}|${messagePart}`;
 }
 
 /** At most five reports a minute, and one per fingerprint a minute. Lives as long as the page. */
