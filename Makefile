@@ -16,7 +16,7 @@ ui-build: setup
 	@cd ui && npm run --silent build
 
 native-build: setup ui-build
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DZUMBRA_API_BASE_URL="$${VITE_API_BASE_URL:-}" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
 build: native-build
