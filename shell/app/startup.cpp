@@ -59,8 +59,9 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
       },
       error);
   if (!host) {
+    // The user's sentence, then the fatal start-up error every other window failure ends with.
     std::cerr << "Não foi possível abrir a janela do Zumbra: " << error << std::endl;
-    return EXIT_FAILURE;
+    fail_fatally("error while running application: " + error);
   }
 
   host->register_scheme(kAppScheme, std::make_shared<AssetSchemeHandler>(context.ui.assets));
