@@ -69,12 +69,24 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
     const auth::Caller me = require_courier(deps.authenticator, context.request);
     return deps.db.transaction([&] {
       nlohmann::json mine = nlohmann::json::array();
-      const auto shift = shifts::ShiftRepository(deps.db).current(me.store_id);
-      if (!shift) return http::json_response(200, mine);
-      for (auto& route : routes::list_shift_routes(deps.db, shift->id)) {
-        const bool open = route["status"] == "ASSIGNED" || route["status"] == "DISPATCHED";
-        if (open && route["motoboy"].is_object() && route["motoboy"]["id"] == me.user_id) {
-          mine.push_back(std::move(route));
+      // Routes still out when their shift closed stay in the app until he finishes them.
+      std::vector<std::string> shift_ids;
+      for (const auto& row : deps.db.query(
+               "SELECT DISTINCT s.id, s.opened_at FROM routes r JOIN shifts s ON s.id = r.shift_id"
+               " WHERE s.store_id = ? AND s.status <> 'OPEN' AND r.motoboy_id = ?"
+               " AND r.status = 'DISPATCHED' ORDER BY s.opened_at",
+               {me.store_id, me.user_id})) {
+        shift_ids.push_back(row.text(0));
+      }
+      if (const auto shift = shifts::ShiftRepository(deps.db).current(me.store_id)) {
+        shift_ids.push_back(shift->id);
+      }
+      for (const std::string& shift_id : shift_ids) {
+        for (auto& route : routes::list_shift_routes(deps.db, shift_id)) {
+          const bool open = route["status"] == "ASSIGNED" || route["status"] == "DISPATCHED";
+          if (open && route["motoboy"].is_object() && route["motoboy"]["id"] == me.user_id) {
+            mine.push_back(std::move(route));
+          }
         }
       }
       return http::json_response(200, mine);
@@ -106,7 +118,8 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
     std::optional<std::string> previous;
     try {
       previous = deps.db.transaction([&] {
-        const auto order = require_my_order_out(deps.db, me, context.params.at("orderId"));
+        const auto order =
+            require_my_order_out(deps.db, me, context.params.at("orderId"), AfterClose::kAllowed);
         const auto old =
             deps.db.query_one("SELECT delivery_photo_file FROM orders WHERE id = ?", {order.id});
         const auto taken = taken_at(context.request);
@@ -132,7 +145,8 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
                                     : http::parse_json_object(context.request);
     const auto code = records::optional_trimmed(body, "deliveryCode", 16);
     deps.db.transaction([&] {
-      const auto order = require_my_order_out(deps.db, me, context.params.at("orderId"));
+      const auto order =
+          require_my_order_out(deps.db, me, context.params.at("orderId"), AfterClose::kAllowed);
       orders::require_no_open_problem(deps.db, order.id);
       const auto expected = deps.db.query_one(
           "SELECT requires_code, delivery_code FROM orders WHERE id = ?", {order.id});
@@ -165,7 +179,8 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
     const std::string id = new_record_id();
     const std::int64_t now = now_epoch_ms();
     deps.db.transaction([&] {
-      const auto order = require_my_order_out(deps.db, me, context.params.at("orderId"));
+      const auto order =
+          require_my_order_out(deps.db, me, context.params.at("orderId"), AfterClose::kRefused);
       orders::require_no_open_problem(deps.db, order.id);
       deps.db.execute(
           "INSERT INTO delivery_problems (id, store_id, shift_id, route_id, motoboy_id, reason,"

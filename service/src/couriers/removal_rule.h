@@ -12,7 +12,9 @@ struct RemovalBlock {
 };
 
 // Why a courier may not leave the shift's roster now, if he may not: a route of his still open,
-// or work already done that the shift's report must pay.
-std::optional<RemovalBlock> removal_block(std::int64_t open_routes, std::int64_t work_done);
+// work already done that the shift's report must pay, or adjustments entered for him (leaving
+// would drop them).
+std::optional<RemovalBlock> removal_block(std::int64_t open_routes, std::int64_t work_done,
+                                          std::int64_t adjustments);
 
 }  // namespace zumbra::couriers

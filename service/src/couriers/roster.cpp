@@ -7,12 +7,19 @@ namespace {
 
 constexpr std::string_view kOpenRouteStatuses = "('PENDING', 'ASSIGNED', 'DISPATCHED')";
 
-// Concluded routes and failed deliveries of the courier in the shift (sc is his roster row).
+// Concluded routes, failed deliveries and trips cancelled on the street of the courier in the
+// shift (sc is his roster row).
 constexpr std::string_view kWorkDone =
     "(SELECT COUNT(*) FROM routes r WHERE r.shift_id = sc.shift_id"
     "  AND r.motoboy_id = sc.motoboy_id AND r.status = 'COMPLETED')"
     " + (SELECT COUNT(*) FROM delivery_problems p WHERE p.shift_id = sc.shift_id"
-    "  AND p.motoboy_id = sc.motoboy_id)";
+    "  AND p.motoboy_id = sc.motoboy_id)"
+    " + (SELECT COUNT(*) FROM orders o WHERE o.shift_id = sc.shift_id"
+    "  AND o.cancelled_from_motoboy_id = sc.motoboy_id)";
+
+constexpr std::string_view kAdjustments =
+    "(SELECT COUNT(*) FROM courier_adjustments a WHERE a.shift_id = sc.shift_id"
+    "  AND a.motoboy_id = sc.motoboy_id)";
 
 }  // namespace
 
@@ -29,11 +36,12 @@ std::optional<RemovalBlock> roster_removal_block(storage::Database& db, const st
   const auto row = db.query_one(
       "SELECT (SELECT COUNT(*) FROM routes r WHERE r.shift_id = sc.shift_id"
       "  AND r.motoboy_id = sc.motoboy_id AND r.status IN " +
-          std::string(kOpenRouteStatuses) + "), " + std::string(kWorkDone) +
+          std::string(kOpenRouteStatuses) + "), " + std::string(kWorkDone) + ", " +
+          std::string(kAdjustments) +
           " FROM shift_couriers sc WHERE sc.shift_id = ? AND sc.motoboy_id = ?",
       {shift_id, motoboy_id});
   if (!row) return std::nullopt;
-  return removal_block(row->integer(0), row->integer(1));
+  return removal_block(row->integer(0), row->integer(1), row->integer(2));
 }
 
 bool has_open_route(storage::Database& db, const std::string& shift_id,
@@ -53,16 +61,13 @@ nlohmann::json shift_roster(storage::Database& db, const std::string& shift_id) 
                 "   AND r.motoboy_id = sc.motoboy_id AND r.status = 'DISPATCHED'),"
                 " (SELECT COUNT(*) FROM routes r WHERE r.shift_id = sc.shift_id"
                 "   AND r.motoboy_id = sc.motoboy_id AND r.status IN " +
-                    std::string(kOpenRouteStatuses) +
-                    "),"
-                    " (SELECT COUNT(*) FROM courier_adjustments a WHERE a.shift_id = sc.shift_id"
-                    "   AND a.motoboy_id = sc.motoboy_id), " +
+                    std::string(kOpenRouteStatuses) + "), " + std::string(kAdjustments) + ", " +
                     std::string(kWorkDone) +
                     " FROM shift_couriers sc JOIN users u ON u.id = sc.motoboy_id"
                     " LEFT JOIN courier_profiles cp ON cp.user_id = sc.motoboy_id"
                     " WHERE sc.shift_id = ? ORDER BY sc.scheduled_at, u.name",
                 {shift_id})) {
-    const auto block = removal_block(row.integer(4), row.integer(6));
+    const auto block = removal_block(row.integer(4), row.integer(6), row.integer(5));
     list.push_back(
         {{"motoboyId", row.text(0)},
          {"name", row.text(1)},

@@ -176,8 +176,6 @@ void register_courier_routes(http::Router& router, const records::DispatchDeps& 
       if (const auto block = roster_removal_block(deps.db, shift.id, motoboy_id)) {
         throw conflict(block->code, block->reason);
       }
-      deps.db.execute("DELETE FROM courier_adjustments WHERE shift_id = ? AND motoboy_id = ?",
-                      {shift.id, motoboy_id});
       deps.db.execute("DELETE FROM shift_couriers WHERE shift_id = ? AND motoboy_id = ?",
                       {shift.id, motoboy_id});
     });

@@ -153,7 +153,8 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
                    "   AND g2.status IN ('DISPATCHED', 'DELIVERED') AND g2.fee_waived = 0"
                    "   ORDER BY g2.created_at, g2.id LIMIT 1)"
                    " WHERE o.shift_id = ? AND o.status = 'CANCELLED'"
-                   " AND o.cancelled_from_motoboy_id IS NOT NULL ORDER BY o.cancelled_at, o.id",
+                   " AND o.cancelled_from_motoboy_id IS NOT NULL AND " +
+                       std::string(reports::kNotAFailedTrip) + " ORDER BY o.cancelled_at, o.id",
                    {shift.id})) {
             const auto fee = row.optional_integer(6);
             const bool inherited = single_fee && !row.is_null(10);

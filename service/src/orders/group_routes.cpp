@@ -105,8 +105,11 @@ void register_group_routes(http::Router& router, const records::DispatchDeps& de
                                   "desagrupar.");
         }
       }
-      deps.db.execute("UPDATE orders SET group_id = NULL WHERE group_id = ? AND store_id = ?",
-                      {group_id, caller.store_id});
+      // Delivered and cancelled members keep the group their trip was made and paid as.
+      deps.db.execute(
+          "UPDATE orders SET group_id = NULL WHERE group_id = ? AND store_id = ? AND status ="
+          " 'PENDING'",
+          {group_id, caller.store_id});
     });
     deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
     return http::no_content();

@@ -18,24 +18,28 @@ std::vector<CourierInput> gather_couriers(storage::Database& db, const std::stri
     index[row.text(0)] = couriers.size();
     couriers.push_back({row.text(0), row.text(1), row.optional_integer(2), {}, {}});
   }
-  // A courier's deliveries: the orders of his routes that were not undone, delivered, still out
-  // or cancelled while with him. An order on a trip that failed and is not back yet is counted
-  // once, as that failed trip.
+  // A courier's deliveries: the orders of his routes that were not undone, delivered or still
+  // out, and the orders cancelled while with him (even on a route undone afterwards: the trip
+  // was made). An order on a trip that failed is counted once, as that failed trip.
   for (const auto& row : db.query(
-           "SELECT r.motoboy_id, o.id, o.display_id, o.street_name, o.street_number,"
-           " o.neighborhood, o.group_id, o.delivery_fee_cents, o.fee_waived, o.status,"
-           " o.cancel_pay_fee, o.fee_set_manually_at, o.delivery_photo_file, o.delivery_photo_at"
-           " FROM route_orders ro JOIN routes r ON r.id = ro.route_id"
-           " JOIN orders o ON o.id = ro.order_id"
-           " WHERE r.shift_id = ? AND r.motoboy_id IS NOT NULL"
-           " AND r.status IN ('DISPATCHED', 'COMPLETED')"
-           " AND (o.status IN ('DELIVERED', 'DISPATCHED')"
-           "  OR (o.status = 'CANCELLED' AND o.cancelled_from_motoboy_id = r.motoboy_id))"
-           " AND NOT EXISTS (SELECT 1 FROM delivery_problem_orders po"
-           "  JOIN delivery_problems p ON p.id = po.problem_id"
-           "  WHERE po.order_id = o.id AND p.route_id = r.id AND p.status = 'OPEN')"
-           " ORDER BY COALESCE(o.delivered_at, o.cancelled_at, r.dispatched_at), o.created_at,"
-           " o.id",
+           std::string("SELECT r.motoboy_id, o.id, o.display_id, o.street_name, o.street_number,"
+                       " o.neighborhood, o.group_id, o.delivery_fee_cents, o.fee_waived, o.status,"
+                       " o.cancel_pay_fee, o.fee_set_manually_at, o.delivery_photo_file,"
+                       " o.delivery_photo_at"
+                       " FROM route_orders ro JOIN routes r ON r.id = ro.route_id"
+                       " JOIN orders o ON o.id = ro.order_id"
+                       " WHERE r.shift_id = ? AND r.motoboy_id IS NOT NULL"
+                       " AND ((r.status IN ('DISPATCHED', 'COMPLETED')"
+                       "   AND o.status IN ('DELIVERED', 'DISPATCHED')"
+                       "   AND NOT EXISTS (SELECT 1 FROM delivery_problem_orders po"
+                       "    JOIN delivery_problems p ON p.id = po.problem_id"
+                       "    WHERE po.order_id = o.id AND p.route_id = r.id AND p.status = 'OPEN'))"
+                       "  OR (o.status = 'CANCELLED' AND o.cancelled_from_motoboy_id = r.motoboy_id"
+                       "   AND r.status IN ('DISPATCHED', 'COMPLETED', 'CANCELLED') AND ") +
+               kNotAFailedTrip +
+               "))"
+               " ORDER BY COALESCE(o.delivered_at, o.cancelled_at, r.dispatched_at), o.created_at,"
+               " o.id",
            {shift_id})) {
     const auto it = index.find(row.text(0));
     if (it == index.end()) continue;

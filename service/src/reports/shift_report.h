@@ -10,6 +10,14 @@
 namespace zumbra::reports {
 
 // Every courier of the shift's roster with what he did, read from the records.
+// SQL condition on an order `o` cancelled while on a route: it was not on a trip of that route
+// that failed (that trip is paid once, as the failed delivery, not again as a cancellation).
+inline constexpr const char* kNotAFailedTrip =
+    "NOT EXISTS (SELECT 1 FROM delivery_problem_orders fpo"
+    " JOIN delivery_problems fp ON fp.id = fpo.problem_id"
+    " JOIN route_orders fro ON fro.route_id = fp.route_id AND fro.order_id = fpo.order_id"
+    " WHERE fpo.order_id = o.id)";
+
 std::vector<CourierInput> gather_couriers(storage::Database& db, const std::string& shift_id);
 
 // The ShiftReport (a list of CourierReport) computed from the records as they are now.

@@ -37,6 +37,31 @@ void dispatch_route(storage::Database& db, const std::string& route_id, std::int
       {route_id});
 }
 
+void end_problems_of_orders_taken_off(storage::Database& db, const std::string& route_id,
+                                      std::int64_t now_ms) {
+  for (const auto& row :
+       db.query("SELECT p.id FROM delivery_problems p WHERE p.route_id = ? AND p.status = 'OPEN'"
+                " AND EXISTS (SELECT 1 FROM delivery_problem_orders po JOIN orders o"
+                "  ON o.id = po.order_id WHERE po.problem_id = p.id AND o.status = 'PENDING')"
+                " AND NOT EXISTS (SELECT 1 FROM delivery_problem_orders po"
+                "  JOIN route_orders ro ON ro.order_id = po.order_id AND ro.route_id = p.route_id"
+                "  JOIN orders o ON o.id = po.order_id"
+                "  WHERE po.problem_id = p.id AND o.status = 'DISPATCHED')",
+                {route_id})) {
+    const std::string problem_id = row.text(0);
+    db.execute("UPDATE delivery_problems SET status = 'RETURNED', returned_at = ? WHERE id = ?",
+               {now_ms, problem_id});
+    const std::string orders_back =
+        " IN (SELECT po.order_id FROM delivery_problem_orders po JOIN orders o"
+        " ON o.id = po.order_id WHERE po.problem_id = ? AND o.status = 'PENDING')";
+    db.execute("DELETE FROM route_orders WHERE route_id = ? AND order_id" + orders_back,
+               {route_id, problem_id});
+    db.execute("UPDATE orders SET returned_from_problem_id = ?, collected_at = NULL WHERE id" +
+                   orders_back,
+               {problem_id, problem_id});
+  }
+}
+
 // Only orders still on the route count: one taken off with its problem open no longer holds
 // the route back.
 void require_no_open_problem(storage::Database& db, const std::string& route_id) {

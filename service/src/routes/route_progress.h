@@ -23,6 +23,12 @@ namespace zumbra::routes {
 void dispatch_route(storage::Database& db, const std::string& route_id, std::int64_t now_ms);
 
 // 409 when one of the route's orders has a delivery problem still open.
+// Orders taken off a route (edited or undone) while a delivery problem of theirs is open come
+// back to the pending list as a second try: the problem ends as if the courier had returned,
+// and its fee stays in the reconciliation, paid unless the store says otherwise.
+void end_problems_of_orders_taken_off(storage::Database& db, const std::string& route_id,
+                                      std::int64_t now_ms);
+
 void require_no_open_problem(storage::Database& db, const std::string& route_id);
 
 }  // namespace zumbra::routes

@@ -153,6 +153,7 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
       }
       place_stops(deps.db, route.id, stops,
                   route.status == "DISPATCHED" ? "DISPATCHED" : "ASSIGNED");
+      end_problems_of_orders_taken_off(deps.db, route.id, now_epoch_ms());
     });
     deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
     return http::no_content();
@@ -180,6 +181,7 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
           "UPDATE orders SET status = 'PENDING' WHERE status IN ('ASSIGNED', 'DISPATCHED') AND id"
           " IN (SELECT order_id FROM route_orders WHERE route_id = ?)",
           {route.id});
+      end_problems_of_orders_taken_off(deps.db, route.id, now_epoch_ms());
     });
     deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
     return http::no_content();

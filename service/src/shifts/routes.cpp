@@ -1,6 +1,9 @@
 #include "shifts/routes.h"
 
+#include <exception>
+
 #include "common/clock.h"
+#include "common/log.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
 #include "marketplace/release.h"
@@ -26,9 +29,15 @@ void register_shift_routes(http::Router& router, const records::DispatchDeps& de
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const Shift shift = ShiftRepository(deps.db).open(caller.store_id, now_epoch_ms());
     deps.publisher.publish(caller.store_id, realtime::Event::ShiftChanged);
-    // Scheduled iFood orders whose time came while the store was closed enter now.
-    marketplace::release_due_orders(deps.db, deps.stores, deps.publisher, caller.store_id,
-                                    now_epoch_ms());
+    // Scheduled iFood orders whose time came while the store was closed enter now. The shift is
+    // open whatever happens here: a failure is left to the periodic release.
+    try {
+      marketplace::release_due_orders(deps.db, deps.stores, deps.publisher, caller.store_id,
+                                      now_epoch_ms());
+    } catch (const std::exception& error) {
+      log_event("warn", "held_release_failed",
+                {{"storeId", caller.store_id}, {"error", error.what()}});
+    }
     return http::json_response(201, shift_to_json(shift));
   });
 

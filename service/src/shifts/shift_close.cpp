@@ -25,6 +25,16 @@ nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
                               "Há rotas que ainda não foram despachadas. Desfaça ou despache a "
                               "rota antes de fechar o turno.");
     }
+    const auto undecided = db.query_one(
+        "SELECT COUNT(*) FROM orders o WHERE o.shift_id = ? AND o.status = 'CANCELLED'"
+        " AND o.cancelled_from_motoboy_id IS NOT NULL AND o.cancel_fee_decided = 0 AND " +
+            std::string(reports::kNotAFailedTrip),
+        {shift_id});
+    if (undecided->integer(0) > 0) {
+      throw records::conflict("CANCELLATION_FEES_UNDECIDED",
+                              "Defina se a taxa das entregas canceladas em rota será paga antes "
+                              "de fechar o turno.");
+    }
     const nlohmann::json report = reports::build_report(db, store_id, shift_id);
     int missing = 0;
     for (const auto& courier : report) missing += courier.at("missingFeeCount").get<int>();
@@ -37,8 +47,14 @@ nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
     }
     nlohmann::json stored = reports::report_summary(report);
     stored["report"] = report;
-    db.execute("UPDATE shifts SET status = 'CLOSED', closed_at = ?, report_json = ? WHERE id = ?",
-               {now_ms, stored.dump(), shift_id});
+    // Only one close wins, whatever the instance that answers it.
+    const auto closed = db.execute(
+        "UPDATE shifts SET status = 'CLOSED', closed_at = ?, report_json = ? WHERE id = ? AND"
+        " status = 'OPEN'",
+        {now_ms, stored.dump(), shift_id});
+    if (closed == 0) {
+      throw records::conflict("SHIFT_CLOSED", "Este turno já foi fechado.");
+    }
     return report;
   });
 }

@@ -213,6 +213,22 @@ TEST_P(DispatchApiTest, RouteEditKeepsFinishedOrdersAndUndoReturnsThePending) {
   const json& first = report.at(0);
   EXPECT_EQ(first.at("inTransitCount"), 1);
   EXPECT_EQ(first.at("missingFeeCount"), 0);
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(day.base() + "/close")).at("code"),
+            "SHIFT_CLOSED");
+
+  // The route still out stays in the courier's app: he can still deliver, while anything that
+  // needs the store waits for it.
+  Api courier = service_->sign_in(0, "MOTOBOY", 0);
+  const json mine = courier.expect(200, courier.get("/courier/routes"));
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].at("id"), route.at("id"));
+  EXPECT_EQ(courier
+                .expect(409, courier.post("/courier/orders/" + id_of(c) + "/problem",
+                                          {{"reason", "CUSTOMER_NOT_FOUND"}}))
+                .at("code"),
+            "SHIFT_CLOSED");
+  courier.expect(204, courier.post("/courier/orders/" + id_of(c) + "/delivered"));
+  EXPECT_TRUE(courier.expect(200, courier.get("/courier/routes")).empty());
 }
 
 TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) {
@@ -231,18 +247,90 @@ TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) 
   EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(path + "/complete")).at("code"),
             "OPEN_DELIVERY_PROBLEM");
 
-  // Taken off the route, the problem order no longer blocks it; the rest counts as delivered.
+  // Taken off the route, the problem order comes back as a second try and no longer blocks the
+  // route; the rest counts as delivered.
   day.cashier.expect(204, day.cashier.put(path + "/orders", {{"orderIds", {a["id"]}}}));
   day.cashier.expect(204, day.cashier.patch(path + "/complete"));
   EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(a))).at("status"),
             "DELIVERED");
-  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(b))).at("status"), "PENDING");
+  const json back = day.cashier.expect(200, day.cashier.get("/order/" + id_of(b)));
+  EXPECT_EQ(back.at("status"), "PENDING");
+  ASSERT_TRUE(back.at("returnedFrom").is_object());
+  const std::string problem_id = back.at("returnedFrom").at("problemId");
   const json routes = day.cashier.expect(200, day.cashier.get("/route/shift/" + day.shift_id));
   EXPECT_EQ(routes.at(0).at("status"), "COMPLETED");
-  // The problem itself stays open until the courier is back.
+  // The problem is over: it no longer holds the shift open, and its trip stays in the
+  // reconciliation, paid unless the store says otherwise.
+  EXPECT_TRUE(
+      day.cashier.expect(200, day.cashier.get("/order/delivery-problems")).at("problems").empty());
+  const json problems =
+      day.cashier.expect(200, day.cashier.get(day.base() + "/delivery-problems")).at("problems");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].at("id"), problem_id);
+  EXPECT_EQ(problems[0].at("payFee"), true);
   EXPECT_EQ(
-      day.cashier.expect(200, day.cashier.get("/order/delivery-problems")).at("problems").size(),
-      1u);
+      courier.expect(409, courier.post("/courier/problems/" + problem_id + "/return")).at("code"),
+      "PROBLEM_CLOSED");
+}
+
+// An order cancelled while on the street is paid as one trip: decided by the store before the
+// shift closes, counted once when its trip had also failed, and kept when the route is undone.
+TEST_P(DispatchApiTest, TripsCancelledOnTheStreetArePaidOnceAndOnlyWhenDecided) {
+  OpenDay day(*service_);
+  Api second_courier = service_->sign_in(0, "MOTOBOY", 1);
+  auto send = [&](const std::vector<json>& orders, const std::string& motoboy) {
+    json ids = json::array();
+    for (const json& order : orders) ids.push_back(order.at("id"));
+    const json route = day.cashier.expect(
+        201, day.cashier.post(
+                 "/route", {{"shiftId", day.shift_id}, {"orderIds", ids}, {"motoboyId", motoboy}}));
+    day.cashier.expect(204, day.cashier.patch("/route/" + id_of(route) + "/dispatch"));
+    return "/route/" + id_of(route);
+  };
+  const std::string pending = day.base() + "/pending-cancellations";
+
+  // Cancelled on a route that is then undone: the trip was made and still needs a decision.
+  const json a = day.order("Rua A");
+  const json b = day.order("Rua B");
+  const std::string undone = send({a, b}, day.moto[0]);
+  day.cashier.expect(204, day.cashier.post("/order/" + id_of(a) + "/cancel-manual"));
+  day.cashier.expect(204, day.cashier.patch(undone + "/cancel"));
+  // Cancelled while its failed trip waited for the courier: paid once, as the failed trip.
+  const json c = day.order("Rua C");
+  send({c}, day.moto[1]);
+  const json problem =
+      second_courier.expect(201, second_courier.post("/courier/orders/" + id_of(c) + "/problem",
+                                                     {{"reason", "CUSTOMER_NOT_FOUND"}}));
+  const std::string problem_id = problem.at("id");
+  day.cashier.expect(204, day.cashier.post("/order/" + id_of(c) + "/cancel-manual"));
+  day.cashier.expect(204,
+                     day.cashier.post("/order/delivery-problem/" + problem_id + "/allow-return"));
+  second_courier.expect(204, second_courier.post("/courier/problems/" + problem_id + "/return"));
+
+  const json cancellations = day.cashier.expect(200, day.cashier.get(pending));
+  ASSERT_EQ(cancellations.size(), 1u);
+  EXPECT_EQ(cancellations[0].at("orderId"), a.at("id"));
+  EXPECT_TRUE(cancellations[0].at("payFee").is_null());
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(day.base() + "/close")).at("code"),
+            "CANCELLATION_FEES_UNDECIDED");
+  day.cashier.expect(
+      204, day.cashier.patch(day.base() + "/cancellations",
+                             {{"decisions", {{{"orderId", a["id"]}, {"payFee", true}}}}}));
+  const json report = day.cashier.expect(200, day.cashier.patch(day.base() + "/close"));
+  std::map<std::string, std::vector<std::string>> lines;
+  std::map<std::string, double> totals;
+  for (const auto& courier : report) {
+    const std::string who = courier.at("motoboyId");
+    totals[who] = courier.at("deliveryTotal").get<double>();
+    for (const auto& line : courier.at("deliveries")) {
+      lines[who].push_back(line.at("orderId").get<std::string>() +
+                           (line.at("problemId").is_null() ? "" : " failed"));
+    }
+  }
+  EXPECT_EQ(lines[day.moto[0]], (std::vector<std::string>{id_of(a)}));
+  EXPECT_EQ(lines[day.moto[1]], (std::vector<std::string>{id_of(c) + " failed"}));
+  EXPECT_EQ(totals[day.moto[0]], 6.0);
+  EXPECT_EQ(totals[day.moto[1]], 6.0);
 }
 
 // What the reconciliation asks about a group, and what the report says of it, names the order
@@ -312,6 +400,11 @@ TEST_P(DispatchApiTest, GroupFeesInTheReconciliationNameTheRightOrder) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->at("waived"), true);
   EXPECT_EQ(second->at("feeSetByStore"), false);
+  // Ungrouping later leaves that trip as it was made and paid.
+  const std::string group_cd =
+      day.cashier.expect(200, day.cashier.get("/order/" + id_of(d))).at("groupId");
+  day.cashier.expect(204, day.cashier.del("/order/group/" + group_cd));
+  EXPECT_EQ(day.cashier.expect(200, day.cashier.get("/order/" + id_of(d))).at("groupId"), group_cd);
 
   // One of a group cancelled on the street: its fee is suggested unpaid only while the other
   // order's trip is being paid.
@@ -416,13 +509,16 @@ TEST_P(DispatchApiTest, RosterCandidatesAndDailyRates) {
   EXPECT_EQ(rates[1].at("dailyRate"), 40.0);
   EXPECT_EQ(rates[1].at("storeDefaultDailyRate"), 50.0);
 
-  // Adjustments count on the roster, and taking a courier off is refused only while he has a route.
+  // Adjustments count on the roster and keep the courier on it: leaving would drop them.
   const json adjustment =
       day.cashier.expect(201, day.cashier.post(base + "/motoboy/" + day.moto[1] + "/adjustments",
                                                {{"amount", 3}, {"note", "gelo"}}));
   json roster = day.cashier.expect(200, day.cashier.get(base + "/motoboys"));
   EXPECT_EQ(roster[1].at("adjustmentsCount"), 1);
-  EXPECT_TRUE(roster[1].at("removable").get<bool>());
+  EXPECT_FALSE(roster[1].at("removable").get<bool>());
+  EXPECT_FALSE(roster[1].at("removalBlockedReason").get<std::string>().empty());
+  EXPECT_EQ(day.cashier.expect(409, day.cashier.del(base + "/motoboy/" + day.moto[1])).at("code"),
+            "MOTOBOY_HAS_ADJUSTMENTS");
   day.cashier.expect(204, day.cashier.del(base + "/adjustments/" + id_of(adjustment)));
   day.cashier.expect(204, day.cashier.del(base + "/motoboy/" + day.moto[1]));
   roster = day.cashier.expect(200, day.cashier.get(base + "/motoboys"));
