@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "auth/passwords.h"
 #include "auth/refresh_tokens.h"
@@ -269,6 +271,42 @@ TEST_P(StorageTest, DemoSeedAddsANumberedStoreEachRun) {
             users.find_for_sign_in(second[0].email)->user.store_id);
   EXPECT_EQ(count("stores"), 2);
   EXPECT_EQ(count("delivery_ranges"), 6);
+}
+
+// The server dropping this connection (a restart, an operator's
+// pg_terminate_backend) is survived without restarting the service.
+TEST_P(StorageTest, PostgresConnectionComesBackAfterTheServerDropsIt) {
+  if (GetParam() != Engine::kPostgres) GTEST_SKIP() << "only the PostgreSQL engine has a server";
+  make_scratch_table();
+  db_->execute("INSERT INTO scratch (id, label) VALUES (1, 'before')");
+  storage::PostgresDatabase admin(schema_->url());
+  auto drop_connection = [&] {
+    const std::int64_t pid = db_->query_one("SELECT pg_backend_pid()")->integer(0);
+    admin.query("SELECT pg_terminate_backend(?)", {pid});
+    // The signal is only sent; wait until the backend is really gone.
+    for (int i = 0; i < 500; ++i) {
+      if (!admin.query_one("SELECT 1 FROM pg_stat_activity WHERE pid = ?", {pid})) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    FAIL() << "backend " << pid << " is still running";
+  };
+
+  drop_connection();
+  EXPECT_EQ(count("scratch"), 1);
+  // The fresh session is set up like the first one.
+  EXPECT_EQ(db_->query_one("SHOW TIME ZONE")->text(0), "UTC");
+
+  // Inside a transaction the work so far is lost, so the transaction fails
+  // as a whole; the next one runs on the fresh connection.
+  EXPECT_THROW(db_->transaction([&] {
+    db_->execute("INSERT INTO scratch (id, label) VALUES (2, 'lost')");
+    drop_connection();
+    db_->execute("INSERT INTO scratch (id, label) VALUES (3, 'lost')");
+  }),
+               storage::StorageError);
+  db_->transaction([&] { db_->execute("INSERT INTO scratch (id, label) VALUES (4, 'after')"); });
+  EXPECT_EQ(count("scratch"), 2);
+  EXPECT_FALSE(db_->query_one("SELECT 1 FROM scratch WHERE id IN (2, 3)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StorageTest,

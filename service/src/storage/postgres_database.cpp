@@ -10,12 +10,19 @@
 namespace zumbra::storage {
 namespace {
 
+constexpr const char* kSessionSetup = "SET TIME ZONE 'UTC'";
+
 struct ResultCloser {
   void operator()(PGresult* result) const { PQclear(result); }
 };
 using Result = std::unique_ptr<PGresult, ResultCloser>;
 
 void ignore_notice(void*, const char*) {}
+
+bool succeeded(const PGresult* result) {
+  const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+  return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
 
 std::optional<std::string> as_text(const SqlParam& param) {
   return std::visit(
@@ -49,7 +56,7 @@ PostgresDatabase::PostgresDatabase(const std::string& connection_url) {
     throw StorageError(message);
   }
   PQsetNoticeProcessor(conn_, ignore_notice, nullptr);
-  run("SET TIME ZONE 'UTC'", {}, nullptr);
+  run(kSessionSetup, {}, nullptr);
 }
 
 PostgresDatabase::~PostgresDatabase() {
@@ -65,10 +72,24 @@ Rows PostgresDatabase::run(std::string_view sql, const SqlParams& params, std::i
   values.reserve(texts.size());
   for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
 
-  Result result(PQexecParams(conn_, numbered.c_str(), static_cast<int>(values.size()), nullptr,
-                             values.data(), nullptr, nullptr, 0));
-  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+  auto execute = [&] {
+    return Result(PQexecParams(conn_, numbered.c_str(), static_cast<int>(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0));
+  };
+  Result result = execute();
+  if (!succeeded(result.get()) && PQstatus(conn_) == CONNECTION_BAD) {
+    // The server went away (restart, terminated backend). Outside a
+    // transaction the statement is simply sent again on a fresh connection;
+    // inside one, the work done so far is gone, so the transaction fails and
+    // the next one starts on the fresh connection.
+    const bool was_in_transaction = in_transaction_;
+    reconnect();
+    if (was_in_transaction) {
+      throw StorageError("a conexão com o PostgreSQL caiu no meio da transação");
+    }
+    result = execute();
+  }
+  if (!succeeded(result.get())) {
     const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
     // The primary text only: the detail line may quote the values involved.
     const char* primary =
@@ -116,12 +137,38 @@ Rows PostgresDatabase::run_query(std::string_view sql, const SqlParams& params) 
 
 void PostgresDatabase::begin() {
   run("BEGIN", {}, nullptr);
+  in_transaction_ = true;
 }
+
+// A failed COMMIT ends the transaction on the server just as a ROLLBACK does.
 void PostgresDatabase::commit() {
-  run("COMMIT", {}, nullptr);
+  try {
+    run("COMMIT", {}, nullptr);
+  } catch (...) {
+    in_transaction_ = false;
+    throw;
+  }
+  in_transaction_ = false;
 }
+
 void PostgresDatabase::rollback() {
+  in_transaction_ = false;
   run("ROLLBACK", {}, nullptr);
+}
+
+void PostgresDatabase::reconnect() {
+  in_transaction_ = false;
+  PQreset(conn_);
+  if (PQstatus(conn_) != CONNECTION_OK) {
+    throw StorageError(std::string("não foi possível reconectar ao PostgreSQL: ") +
+                       PQerrorMessage(conn_));
+  }
+  // Session settings do not survive the new backend.
+  Result result(PQexec(conn_, kSessionSetup));
+  if (!succeeded(result.get())) {
+    throw StorageError(std::string("não foi possível preparar a sessão do PostgreSQL: ") +
+                       PQerrorMessage(conn_));
+  }
 }
 
 }  // namespace zumbra::storage

@@ -26,8 +26,12 @@ class PostgresDatabase final : public Database {
 
  private:
   Rows run(std::string_view sql, const SqlParams& params, std::int64_t* changes);
+  // Opens the connection afresh after the server dropped it; throws when
+  // the server is still unreachable.
+  void reconnect();
 
   pg_conn* conn_ = nullptr;
+  bool in_transaction_ = false;
 };
 
 }  // namespace zumbra::storage
