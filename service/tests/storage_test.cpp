@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -81,6 +82,46 @@ TEST_P(StorageTest, MigrationsApplyOnceAndRecordEachVersion) {
   ASSERT_EQ(rows.size(), storage::all_migrations().size());
   EXPECT_EQ(rows[0].integer(0), 1);
   EXPECT_EQ(rows[0].integer(1), 1'000);
+}
+
+// Two instances starting at once on one empty PostgreSQL database both come
+// up, and each step is applied by exactly one of them.
+TEST_P(StorageTest, InstancesMigratingTogetherTakeTurns) {
+  if (GetParam() != Engine::kPostgres) GTEST_SKIP() << "only PostgreSQL is shared by instances";
+  const auto& migrations = storage::all_migrations();
+  // A few rounds, each on an empty schema, so a lucky interleaving does not hide a race.
+  for (int round = 0; round < 3; ++round) {
+    testing::PgScratchSchema fresh(*testing::test_pg_url());
+    std::atomic<int> ready{0};
+    int applied[2] = {0, 0};
+    std::string errors[2];
+    auto instance = [&](int i) {
+      try {
+        storage::PostgresDatabase db(fresh.url());
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        applied[i] = storage::apply_migrations(db, migrations, 1'000 + i);
+      } catch (const std::exception& error) {
+        errors[i] = error.what();
+      }
+    };
+    std::thread first(instance, 0);
+    std::thread second(instance, 1);
+    first.join();
+    second.join();
+
+    EXPECT_EQ(errors[0], "") << "round " << round;
+    EXPECT_EQ(errors[1], "") << "round " << round;
+    EXPECT_EQ(applied[0] + applied[1], static_cast<int>(migrations.size())) << "round " << round;
+    storage::PostgresDatabase check(fresh.url());
+    const auto recorded = check.query_one(
+        "SELECT COUNT(*), COUNT(DISTINCT version), MIN(version), MAX(version) FROM "
+        "schema_migrations");
+    EXPECT_EQ(recorded->integer(0), static_cast<std::int64_t>(migrations.size()));
+    EXPECT_EQ(recorded->integer(1), static_cast<std::int64_t>(migrations.size()));
+    EXPECT_EQ(recorded->integer(2), migrations.front().version);
+    EXPECT_EQ(recorded->integer(3), migrations.back().version);
+  }
 }
 
 TEST_P(StorageTest, FailedMigrationStepLeavesNoTraceAndKeepsEarlierSteps) {
