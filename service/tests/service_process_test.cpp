@@ -390,6 +390,27 @@ TEST_P(ServiceProcessTest, BrowserOriginsAreCheckedAndRetryHeadersExposed) {
             "Retry-After, Retry-After-loginAccount");
 }
 
+// A body refused before it reaches a route still answers an allowed page in
+// a way its browser lets it read, and still tells other origins nothing.
+TEST_P(ServiceProcessTest, OversizedBodyRefusalsCarryCorsHeadersForAllowedOrigins) {
+  const std::string oversized(kMaxBodyBytes + 1, 'x');
+  HttpClient allowed = service_->client();
+  const ClientResponse readable =
+      allowed.request("POST", "/auth/logout", oversized,
+                      {{"Origin", "http://localhost:1420"}, {"Content-Type", "application/json"}});
+  EXPECT_EQ(readable.status, 400);
+  EXPECT_EQ(readable.json().at("code"), "BODY_TOO_LARGE");
+  EXPECT_EQ(readable.header("access-control-allow-origin"), "http://localhost:1420");
+  EXPECT_EQ(readable.header("vary"), "Origin");
+
+  HttpClient foreign = service_->client();
+  const ClientResponse opaque =
+      foreign.request("POST", "/auth/logout", oversized,
+                      {{"Origin", "http://example.com"}, {"Content-Type", "application/json"}});
+  EXPECT_EQ(opaque.status, 400);
+  EXPECT_EQ(opaque.header("access-control-allow-origin"), "");
+}
+
 TEST_P(ServiceProcessTest, StopsCleanlyOnSigtermAndKeepsAccountsAcrossRestarts) {
   const Account& owner = service_->account(0, "OWNER");
   {

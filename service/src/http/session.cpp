@@ -142,8 +142,13 @@ void HttpSession::answer_refusal(HttpResponse response) {
   request.method = std::string(header.method_string());
   const std::string_view target = header.target();
   request.path = std::string(target.substr(0, target.find('?')));
+  for (const auto& field : header) {
+    request.headers.emplace(lower(field.name_string()), std::string(field.value()));
+  }
   request.client_address = client_address_;
   request.request_id = new_request_id();
+  // A page on an allowed origin must be able to read the refusal too.
+  dispatcher_.cors().decorate(request, response);
   response.set_header("X-Request-Id", request.request_id);
   response.close_connection = true;
   answer(std::move(request), std::move(response));
