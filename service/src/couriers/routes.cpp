@@ -219,27 +219,28 @@ void register_courier_routes(http::Router& router, const records::DispatchDeps& 
         });
       });
 
-  router.patch("/shift/{shiftId}/motoboy/{motoboyId}/daily-rate",
-               [&deps](const http::RequestContext& context) {
-                 const auth::Caller caller =
-                     records::require_staff(deps.authenticator, context.request);
-                 const std::string& motoboy_id = context.params.at("motoboyId");
-                 const auto rate = money::optional_amount(http::parse_json_object(context.request),
-                                                          "dailyRate", money::Sign::kNonNegative);
-                 deps.db.transaction([&] {
-                   const auto shift = shifts::ShiftRepository(deps.db).require_open(
-                       caller.store_id, context.params.at("shiftId"));
-                   require_store_courier(deps.db, caller.store_id, motoboy_id);
-                   require_on_roster(deps.db, shift.id, motoboy_id);
-                   deps.db.execute(
-                       "UPDATE shift_couriers SET daily_rate_cents = ? WHERE shift_id = ? AND"
-                       " motoboy_id = ?",
-                       {cents_param(rate), shift.id, motoboy_id});
-                 });
-                 publish(deps, caller.store_id);
-                 return http::json_response(
-                     200, {{"motoboyId", motoboy_id}, {"dailyRate", money::reais_or_null(rate)}});
-               });
+  router.patch("/shift/{shiftId}/motoboy/{motoboyId}/daily-rate", [&deps](
+                                                                      const http::RequestContext&
+                                                                          context) {
+    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+    const std::string& motoboy_id = context.params.at("motoboyId");
+    // A rate is always given here (0 when there is none): clearing it would bring
+    // the closing's rate question back.
+    const std::int64_t rate = money::required_amount(http::parse_json_object(context.request),
+                                                     "dailyRate", money::Sign::kNonNegative);
+    deps.db.transaction([&] {
+      const auto shift = shifts::ShiftRepository(deps.db).require_open(
+          caller.store_id, context.params.at("shiftId"));
+      require_store_courier(deps.db, caller.store_id, motoboy_id);
+      require_on_roster(deps.db, shift.id, motoboy_id);
+      deps.db.execute(
+          "UPDATE shift_couriers SET daily_rate_cents = ? WHERE shift_id = ? AND"
+          " motoboy_id = ?",
+          {rate, shift.id, motoboy_id});
+    });
+    publish(deps, caller.store_id);
+    return http::json_response(200, {{"motoboyId", motoboy_id}, {"dailyRate", money::reais(rate)}});
+  });
 
   router.patch("/shift/{shiftId}/daily-rates", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);

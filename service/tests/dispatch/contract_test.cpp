@@ -501,6 +501,15 @@ TEST_P(DispatchApiTest, RosterCandidatesAndDailyRates) {
 
   day.cashier.expect(200, day.cashier.patch(base + "/motoboy/" + day.moto[1] + "/daily-rate",
                                             {{"dailyRate", 40}}));
+  // A changed rate is a value (0 when there is none), never back to "not informed".
+  for (const json& body : {json::object(), json{{"dailyRate", nullptr}}}) {
+    EXPECT_EQ(
+        day.cashier
+            .expect(400, day.cashier.patch(base + "/motoboy/" + day.moto[1] + "/daily-rate", body))
+            .at("code"),
+        "MISSING_FIELD")
+        << body;
+  }
   const json rates = day.cashier.expect(
       200, day.cashier.patch(base + "/daily-rates",
                              {{"rates", {{{"motoboyId", day.moto[0]}, {"dailyRate", 0}}}}}));
