@@ -72,6 +72,9 @@ class StorageTest : public ::testing::TestWithParam<Engine> {
   std::unique_ptr<Database> db_;
 };
 
+// What only the PostgreSQL engine has: a server of its own, shared by several instances.
+class PostgresStorageTest : public StorageTest {};
+
 TEST_P(StorageTest, MigrationsApplyOnceAndRecordEachVersion) {
   const int first = storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
   EXPECT_EQ(first, static_cast<int>(storage::all_migrations().size()));
@@ -86,8 +89,7 @@ TEST_P(StorageTest, MigrationsApplyOnceAndRecordEachVersion) {
 
 // Two instances starting at once on one empty PostgreSQL database both come
 // up, and each step is applied by exactly one of them.
-TEST_P(StorageTest, InstancesMigratingTogetherTakeTurns) {
-  if (GetParam() != Engine::kPostgres) GTEST_SKIP() << "only PostgreSQL is shared by instances";
+TEST_P(PostgresStorageTest, InstancesMigratingTogetherTakeTurns) {
   const auto& migrations = storage::all_migrations();
   // A few rounds, each on an empty schema, so a lucky interleaving does not hide a race.
   for (int round = 0; round < 3; ++round) {
@@ -316,8 +318,7 @@ TEST_P(StorageTest, DemoSeedAddsANumberedStoreEachRun) {
 
 // The server dropping this connection (a restart, an operator's
 // pg_terminate_backend) is survived without restarting the service.
-TEST_P(StorageTest, PostgresConnectionComesBackAfterTheServerDropsIt) {
-  if (GetParam() != Engine::kPostgres) GTEST_SKIP() << "only the PostgreSQL engine has a server";
+TEST_P(PostgresStorageTest, ConnectionComesBackAfterTheServerDropsIt) {
   make_scratch_table();
   db_->execute("INSERT INTO scratch (id, label) VALUES (1, 'before')");
   storage::PostgresDatabase admin(schema_->url());
@@ -352,6 +353,8 @@ TEST_P(StorageTest, PostgresConnectionComesBackAfterTheServerDropsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, StorageTest,
                          ::testing::Values(Engine::kSqlite, Engine::kPostgres), engine_label);
+INSTANTIATE_TEST_SUITE_P(Engines, PostgresStorageTest, ::testing::Values(Engine::kPostgres),
+                         engine_label);
 
 }  // namespace
 }  // namespace zumbra
