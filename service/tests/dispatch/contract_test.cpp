@@ -23,6 +23,17 @@ struct OpenDay {
     cashier.expect(201, cashier.post(base() + "/motoboy", {{"motoboyId", moto[1]}}));
   }
   std::string base() const { return "/shift/" + shift_id; }
+  // A route of these orders for the courier, sent out; its path.
+  std::string send(const std::vector<json>& orders, const std::string& motoboy) {
+    json ids = json::array();
+    for (const json& order : orders) ids.push_back(order.at("id"));
+    const json route = cashier.expect(
+        201,
+        cashier.post("/route", {{"shiftId", shift_id}, {"orderIds", ids}, {"motoboyId", motoboy}}));
+    const std::string path = "/route/" + id_of(route);
+    cashier.expect(204, cashier.patch(path + "/dispatch"));
+    return path;
+  }
   json order(const std::string& street, json extra = json::object()) {
     extra["streetName"] = street;
     extra["streetNumber"] = "1";
@@ -236,12 +247,7 @@ TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) 
   Api courier = service_->sign_in(0, "MOTOBOY", 0);
   const json a = day.order("Rua A");
   const json b = day.order("Rua B");
-  const json route =
-      day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
-                                                          {"orderIds", {a["id"], b["id"]}},
-                                                          {"motoboyId", day.moto[0]}}));
-  const std::string path = "/route/" + id_of(route);
-  day.cashier.expect(204, day.cashier.patch(path + "/dispatch"));
+  const std::string path = day.send({a, b}, day.moto[0]);
   courier.expect(201, courier.post("/courier/orders/" + id_of(b) + "/problem",
                                    {{"reason", "CUSTOMER_NOT_FOUND"}}));
   EXPECT_EQ(day.cashier.expect(409, day.cashier.patch(path + "/complete")).at("code"),
@@ -278,26 +284,17 @@ TEST_P(DispatchApiTest, AnOrderWithAnOpenProblemHoldsItsRouteOnlyWhileItIsOnIt) 
 TEST_P(DispatchApiTest, TripsCancelledOnTheStreetArePaidOnceAndOnlyWhenDecided) {
   OpenDay day(*service_);
   Api second_courier = service_->sign_in(0, "MOTOBOY", 1);
-  auto send = [&](const std::vector<json>& orders, const std::string& motoboy) {
-    json ids = json::array();
-    for (const json& order : orders) ids.push_back(order.at("id"));
-    const json route = day.cashier.expect(
-        201, day.cashier.post(
-                 "/route", {{"shiftId", day.shift_id}, {"orderIds", ids}, {"motoboyId", motoboy}}));
-    day.cashier.expect(204, day.cashier.patch("/route/" + id_of(route) + "/dispatch"));
-    return "/route/" + id_of(route);
-  };
   const std::string pending = day.base() + "/pending-cancellations";
 
   // Cancelled on a route that is then undone: the trip was made and still needs a decision.
   const json a = day.order("Rua A");
   const json b = day.order("Rua B");
-  const std::string undone = send({a, b}, day.moto[0]);
+  const std::string undone = day.send({a, b}, day.moto[0]);
   day.cashier.expect(204, day.cashier.post("/order/" + id_of(a) + "/cancel-manual"));
   day.cashier.expect(204, day.cashier.patch(undone + "/cancel"));
   // Cancelled while its failed trip waited for the courier: paid once, as the failed trip.
   const json c = day.order("Rua C");
-  send({c}, day.moto[1]);
+  day.send({c}, day.moto[1]);
   const json problem =
       second_courier.expect(201, second_courier.post("/courier/orders/" + id_of(c) + "/problem",
                                                      {{"reason", "CUSTOMER_NOT_FOUND"}}));
@@ -348,12 +345,7 @@ TEST_P(DispatchApiTest, GroupFeesInTheReconciliationNameTheRightOrder) {
   auto group_and_send = [&](const json& a, const json& b, const std::string& motoboy) {
     day.cashier.expect(
         200, day.cashier.post("/order/group", {{"orderIds", {a["id"], b["id"]}}, {"force", true}}));
-    const json route =
-        day.cashier.expect(201, day.cashier.post("/route", {{"shiftId", day.shift_id},
-                                                            {"orderIds", {a["id"], b["id"]}},
-                                                            {"motoboyId", motoboy}}));
-    day.cashier.expect(204, day.cashier.patch("/route/" + id_of(route) + "/dispatch"));
-    return "/route/" + id_of(route);
+    return day.send({a, b}, motoboy);
   };
   auto open_problem_fee = [&] {
     return day.cashier.expect(200, day.cashier.get("/order/delivery-problems"))
