@@ -1,0 +1,116 @@
+import { useEffect, useState, type MouseEvent } from "react";
+import { Button } from "../../frame/controls/Button";
+import { supportTrail } from "../../frame/supportTrail";
+import { api } from "../../service/api";
+import { photoLoadFailure, type PhotoLoadState } from "./photoLoadState";
+import { resolvePhoto, type PhotoViewerTarget } from "./photoRequest";
+import { savePhoto } from "./savePhoto";
+import "./photoViewer.css";
+
+export interface PhotoViewerProps {
+  target: PhotoViewerTarget;
+  onClose: () => void;
+  /** Told the photo's id before closing when the photo turned out to be deleted. */
+  onGone?: (id: string) => void;
+}
+
+/** A full-window view of one photo, read with the session's credentials and shown from memory. */
+export function PhotoViewer({ target, onClose, onGone }: PhotoViewerProps) {
+  const photo = resolvePhoto(target);
+  const [state, setState] = useState<PhotoLoadState>({ phase: "loading" });
+  const [attempt, setAttempt] = useState(0);
+
+  useEffect(() => {
+    supportTrail.window("Foto");
+  }, []);
+
+  useEffect(() => {
+    let current = true;
+    api.image(photo.path).then(
+      (source) => {
+        if (current) setState({ phase: "ready", source });
+      },
+      (error: unknown) => {
+        if (current) setState(photoLoadFailure(error));
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [photo.path, attempt]);
+
+  const gone = state.phase === "error" && state.gone;
+  const close = () => {
+    if (gone) onGone?.(photo.id);
+    onClose();
+  };
+
+  useEffect(() => {
+    // Captured on the window so a dialog under the viewer does not take the same Escape.
+    const closeOnEscape = (event: KeyboardEvent) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      event.stopPropagation();
+      if (gone) onGone?.(photo.id);
+      onClose();
+    };
+    window.addEventListener("keydown", closeOnEscape, true);
+    return () => {
+      window.removeEventListener("keydown", closeOnEscape, true);
+    };
+  }, [gone, onClose, onGone, photo.id]);
+
+  const closeOnOutsideClick = (event: MouseEvent<HTMLDivElement>) => {
+    const clicked = event.target as Element;
+    if (clicked.closest(".photo-viewer__error, button") !== null) return;
+    close();
+  };
+
+  return (
+    <div
+      className="photo-viewer"
+      role="dialog"
+      aria-modal="true"
+      aria-label={photo.label}
+      onClick={closeOnOutsideClick}
+    >
+      {state.phase === "loading" && <p className="photo-viewer__status">Carregando…</p>}
+      {state.phase === "ready" && (
+        <img className="photo-viewer__image" src={state.source} alt={photo.altText} />
+      )}
+      {state.phase === "error" && (
+        <div className="photo-viewer__error" role="alert">
+          <p>{state.message}</p>
+          {state.retry && (
+            <Button
+              variant="secondary"
+              size="small"
+              onClick={() => {
+                setState({ phase: "loading" });
+                setAttempt((count) => count + 1);
+              }}
+            >
+              Tentar novamente
+            </Button>
+          )}
+        </div>
+      )}
+      <div className="photo-viewer__actions">
+        {state.phase === "ready" && (
+          <button
+            type="button"
+            className="photo-viewer__download"
+            onClick={() => {
+              savePhoto(state.source, photo.fileName);
+            }}
+          >
+            Baixar foto
+          </button>
+        )}
+        <Button variant="secondary" onClick={close}>
+          Fechar
+        </Button>
+      </div>
+    </div>
+  );
+}
