@@ -48,3 +48,17 @@ export function orderLocationLabel(
   }
   return "Nos Pendentes";
 }
+
+/** What the order search reads: every order of the shift and where each one is. */
+export interface SearchData {
+  orders: Order[];
+  routes: SearchRoute[];
+  /** Order id → name of the courier it was cancelled from, when the roster knows him. */
+  cancelledCourierNames: Record<string, string>;
+}
+
+/** The location line of an order found by the search. */
+export function searchLocationLabel(order: Located, search: SearchData): string {
+  const route = search.routes.find((candidate) => candidate.orderIds.includes(order.id)) ?? null;
+  return orderLocationLabel(order, route, search.cancelledCourierNames[order.id] ?? null);
+}
