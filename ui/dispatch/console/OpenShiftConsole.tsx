@@ -1,0 +1,81 @@
+import type { ActionRegistry } from "../../service/ActionRegistry";
+import { useConnectionState } from "../../service/useConnectionState";
+import { useRealtimeChannel } from "../../service/useRealtimeChannel";
+import { BannerStack } from "../banners/BannerStack";
+import { missingCourierContact } from "../banners/bannerTexts";
+import type { DashboardData } from "../data/dashboardData";
+import { usePageClock } from "../data/usePageClock";
+import { storeName, type StoreAnswer } from "../data/useStoreAnswer";
+import { DashboardHeader } from "../header/DashboardHeader";
+import { useIfoodStatus } from "../header/useIfoodStatus";
+import type { Viewer } from "../header/useViewer";
+import { needingDecision, type HeldOrder } from "../held/heldOrder";
+import type { Shift } from "../records/types";
+import { ConsoleColumns } from "./ConsoleColumns";
+import "./console.css";
+
+export const HEADER_CLOCK_MS = 60_000;
+
+export interface OpenShiftConsoleProps {
+  shift: Shift;
+  data: DashboardData;
+  reload: () => Promise<void>;
+  registry: ActionRegistry;
+  held: HeldOrder[];
+  store: StoreAnswer;
+  viewer: Viewer;
+  onRefresh: () => void;
+  /** The page clock (10 s). */
+  now: number;
+  showFailureNotice: (title: string, error: unknown) => Promise<void>;
+}
+
+/** The open-shift console: header, banners and the three columns; it keeps the channel connected. */
+export function OpenShiftConsole(props: OpenShiftConsoleProps) {
+  const { shift, data, reload, registry, held, store, viewer } = props;
+  const connected = useRealtimeChannel();
+  const connection = useConnectionState(connected);
+  const ifoodStatus = useIfoodStatus();
+  const headerNow = usePageClock(HEADER_CLOCK_MS);
+  const isOwner = viewer.role === "OWNER";
+  return (
+    <div className="dashboard-console">
+      <DashboardHeader
+        storeName={storeName(store)}
+        connection={connection}
+        ifoodStatus={ifoodStatus}
+        updating={data.loading && data.status === "ready"}
+        refreshing={registry.isRunning("panel")}
+        onRefresh={props.onRefresh}
+        viewer={viewer}
+      />
+      <BannerStack
+        shiftOpenedAt={shift.openedAt}
+        headerNow={headerNow}
+        heldNeedingDecision={needingDecision(held).length}
+        waiting={data.lists.waitingIfoodConfirmation}
+        registry={registry}
+        connected={connected}
+        connection={connection}
+        reload={reload}
+        courierContactMissing={
+          isOwner && store.kind === "ready" && missingCourierContact(store.store)
+        }
+        dataError={data.error}
+      />
+      <ConsoleColumns
+        lists={data.lists}
+        dataStatus={data.status}
+        onRetry={() => void reload()}
+        reload={reload}
+        connected={connected}
+        now={props.now}
+        registry={registry}
+        freeCouriers={data.freeCouriers}
+        roster={data.roster}
+        heldOrders={held}
+        showFailureNotice={props.showFailureNotice}
+      />
+    </div>
+  );
+}

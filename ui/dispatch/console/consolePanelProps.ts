@@ -1,0 +1,22 @@
+import type { ActionRegistry } from "../../service/ActionRegistry";
+import type { DashboardLists } from "../data/dashboardLists";
+import type { DataStatus } from "../data/dashboardData";
+import type { HeldOrder } from "../held/heldOrder";
+import type { FreeMotoboy, ShiftMotoboy } from "../records/types";
+
+/** What the console hands to its panels. */
+export interface ConsolePanelProps {
+  lists: DashboardLists;
+  dataStatus: DataStatus;
+  onRetry: () => void;
+  reload: () => Promise<void>;
+  /** Writes that change orders or routes wait for the channel. */
+  connected: boolean;
+  /** The page clock (10 s). */
+  now: number;
+  registry: ActionRegistry;
+  freeCouriers: FreeMotoboy[];
+  roster: ShiftMotoboy[];
+  heldOrders: HeldOrder[];
+  showFailureNotice: (title: string, error: unknown) => Promise<void>;
+}

@@ -1,0 +1,57 @@
+import { useNavigate } from "react-router-dom";
+import { IconButton } from "../../frame/controls/IconButton";
+import { isEmailPendingConfirmation } from "../../settings/emailVerification/emailVerificationStatus";
+import { useEmailVerificationStatus } from "../../settings/emailVerification/emailVerification";
+import { IfoodOrdersIcon, RefreshIcon, ReportsIcon, SettingsIcon, StoresIcon } from "./icons";
+
+export interface HeaderNavigationProps {
+  refreshing: boolean;
+  onRefresh: () => void;
+}
+
+/** The refresh button and the icons to the other pages, in the header's order. */
+export function HeaderNavigation({ refreshing, onRefresh }: HeaderNavigationProps) {
+  const navigate = useNavigate();
+  const emailPending = isEmailPendingConfirmation(useEmailVerificationStatus());
+  return (
+    <nav className="dashboard-header__nav" aria-label="Outras telas">
+      <IconButton
+        label="Atualizar"
+        size="header"
+        icon={<RefreshIcon spinning={refreshing} />}
+        disabled={refreshing}
+        onClick={onRefresh}
+      />
+      <IconButton
+        label="Relatórios"
+        size="header"
+        icon={<ReportsIcon />}
+        onClick={() => void navigate("/relatorios")}
+      />
+      <IconButton
+        label="Pedidos iFood"
+        size="header"
+        icon={<IfoodOrdersIcon />}
+        onClick={() => void navigate("/pedidos-ifood")}
+      />
+      <IconButton
+        label="Lojas do iFood"
+        size="header"
+        icon={<StoresIcon />}
+        onClick={() => void navigate("/lojas-ifood")}
+      />
+      <span className="dashboard-header__settings">
+        <IconButton
+          label="Configurações"
+          size="header"
+          icon={<SettingsIcon />}
+          tooltipDetail={emailPending ? "E-mail não confirmado" : undefined}
+          onClick={() => void navigate("/configuracoes")}
+        />
+        {emailPending && (
+          <span className="dashboard-header__warning-dot" aria-label="E-mail não confirmado" />
+        )}
+      </span>
+    </nav>
+  );
+}
