@@ -27,6 +27,8 @@ test.describe("sign-in in browser mode", () => {
     expect(stored.role).toBe("OWNER");
 
     await page.getByRole("button", { name: "Sair" }).click();
+    const confirmation = page.getByRole("alertdialog", { name: "Sair do painel?" });
+    await confirmation.getByRole("button", { name: "Sair" }).click();
     await expect(page).toHaveURL(/\/login$/);
     expect(await page.evaluate(() => sessionStorage.getItem("refreshToken"))).toBeNull();
     await page.goto(`${uiUrl()}/dashboard`);

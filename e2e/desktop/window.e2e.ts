@@ -23,6 +23,17 @@ async function clickButton(session: WebDriverSession, label: string): Promise<vo
   expect(clicked, `button "${label}"`).toBe(true);
 }
 
+/** Presses the confirmation dialog's button (the page's own button of the same name stays behind it). */
+async function confirmInDialog(session: WebDriverSession, label: string): Promise<void> {
+  const clicked = await session.execute<boolean>(
+    `const b = [...document.querySelectorAll('[role="alertdialog"] button')].find((x) => x.textContent.trim() === arguments[0]);
+     if (b) b.click();
+     return Boolean(b);`,
+    [label],
+  );
+  expect(clicked, `dialog button "${label}"`).toBe(true);
+}
+
 async function signIn(session: WebDriverSession, remember: boolean): Promise<void> {
   const owner = demoAccount("OWNER");
   await session.navigate(`${APP}/login`);
@@ -121,7 +132,10 @@ test.describe.serial("the desktop window", () => {
     try {
       await session.navigate(`${APP}/`);
       await session.waitFor(pathIs("/dashboard"), "the remembered session");
+      await session.waitFor(bodyHas("Sair"), "the sign-out button");
       await clickButton(session, "Sair");
+      await session.waitFor(bodyHas("Sair do painel?"), "the sign-out confirmation");
+      await confirmInDialog(session, "Sair");
       await session.waitFor(pathIs("/login"), "the sign-in screen after signing out");
     } finally {
       await session.end();

@@ -1,9 +1,18 @@
-import { render, screen, waitFor } from "@testing-library/react";
+import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
+import { ConfirmProvider } from "../frame/confirm/ConfirmProvider";
 import { loadDocumentAt } from "../frame/documentNavigation";
-import { jsonResponse, stubFetch, tokenWithClaims, type FetchHandler } from "../test/http";
+import { closeRealtimeChannel } from "../service/realtime";
+import { TestSocket } from "../service/realtimeTestSocket";
+import {
+  jsonResponse,
+  stubFetch,
+  tokenWithClaims,
+  type FetchHandler,
+  type SeenRequest,
+} from "../test/http";
 import { DashboardPage } from "./DashboardPage";
 
 vi.mock("../frame/documentNavigation", () => ({
@@ -11,62 +20,302 @@ vi.mock("../frame/documentNavigation", () => ({
   reloadDocument: vi.fn(),
 }));
 
+const channel = vi.hoisted(() => ({ current: null as TestSocket | null }));
+vi.mock("../service/realtime", () => ({
+  getRealtimeChannel: () => channel.current,
+  closeRealtimeChannel: vi.fn(),
+}));
+
 const users = [
   { id: 11, name: "Caixa Demo", email: "caixa@demo.zumbra.app", role: "CASHIER" },
   { id: 12, name: "Dono Demo", email: "dono@demo.zumbra.app", role: "OWNER" },
 ];
+const shift = { id: "s1", openedAt: new Date().toISOString(), closedAt: null, status: "OPEN" };
+const order = (id: string) => ({
+  id,
+  displayId: id,
+  source: "MANUAL",
+  status: "PENDING",
+  streetName: "Rua A",
+  streetNumber: "1",
+  neighborhood: "Centro",
+  createdAt: new Date().toISOString(),
+});
+
+/** A store whose answers the test can change; anything not listed answers an empty list. */
+function storeService(overrides: Record<string, (request: SeenRequest) => Response> = {}) {
+  const state = { shift: null as typeof shift | null, orders: [] as unknown[] };
+  const handler: FetchHandler = (request) => {
+    const path = request.path.split("?")[0] ?? "";
+    const override = overrides[`${request.method} ${path}`];
+    if (override !== undefined) return override(request);
+    if (path === "/store/me") return jsonResponse(200, { id: 1, name: "Pizzaria Taubaté" });
+    if (path === "/user/store") return jsonResponse(200, users);
+    if (path === "/shift/current") {
+      return state.shift === null
+        ? jsonResponse(404, { message: "Nenhum turno." })
+        : jsonResponse(200, state.shift);
+    }
+    if (path.startsWith("/order/shift/")) return jsonResponse(200, state.orders);
+    if (path.endsWith("delivery-problems")) return jsonResponse(200, { problems: [] });
+    if (path === "/auth/email-verification")
+      return jsonResponse(200, { available: false, verified: false });
+    if (path === "/auth/logout") return new Response(null, { status: 204 });
+    return jsonResponse(200, []);
+  };
+  return { state, handler };
+}
 
 function renderDashboard(handler: FetchHandler) {
   const network = stubFetch(handler);
   render(
-    <MemoryRouter>
-      <DashboardPage />
-    </MemoryRouter>,
+    <ConfirmProvider>
+      <MemoryRouter>
+        <DashboardPage />
+      </MemoryRouter>
+    </ConfirmProvider>,
   );
   return network;
 }
 
+const reads = (network: { requests: SeenRequest[] }, prefix: string) =>
+  network.requests.filter((request) => request.path.startsWith(prefix)).length;
+
 describe("DashboardPage", () => {
   beforeEach(() => {
+    channel.current = new TestSocket();
     window.sessionStorage.setItem("token", tokenWithClaims({ sub: "12", role: "OWNER" }));
     window.sessionStorage.setItem("refreshToken", "refresh-1");
     window.sessionStorage.setItem("role", "OWNER");
+    window.sessionStorage.setItem("storeId", "1");
   });
 
-  it("shows the store's name and the signed-in user's name", async () => {
-    renderDashboard((request) =>
-      request.path === "/store/me"
-        ? jsonResponse(200, { id: 1, name: "Pizzaria Taubaté" })
-        : jsonResponse(200, users),
-    );
+  it("shows the store's name and the signed-in user's name and role", async () => {
+    renderDashboard(storeService().handler);
     expect(await screen.findByText("Pizzaria Taubaté")).toBeInTheDocument();
-    expect(screen.getByText("Dono Demo")).toBeInTheDocument();
-    expect(screen.getByText(/\(Proprietário\)/)).toBeInTheDocument();
+    expect(await screen.findByText("Dono Demo")).toBeInTheDocument();
+    expect(screen.getByText("Proprietário")).toBeInTheDocument();
   });
 
   it("tolerates a failed store read", async () => {
-    renderDashboard((request) =>
-      request.path === "/store/me"
-        ? jsonResponse(500, { message: "Falhou." })
-        : jsonResponse(200, users),
-    );
+    const { handler } = storeService({
+      "GET /store/me": () => jsonResponse(500, { message: "Falhou." }),
+    });
+    renderDashboard(handler);
     expect(await screen.findByText("Dono Demo")).toBeInTheDocument();
-    expect(screen.getByText("não foi possível carregar o nome da loja")).toBeInTheDocument();
+    expect(
+      await screen.findByText("Não foi possível carregar as faixas de taxa."),
+    ).toBeInTheDocument();
   });
 
-  it("signs out on the service and loads the sign-in page", async () => {
-    const network = renderDashboard((request) =>
-      request.path === "/auth/logout"
-        ? new Response(null, { status: 204 })
-        : jsonResponse(200, users),
+  it("asks before signing out, then closes the channel, signs out on the service and loads the sign-in page", async () => {
+    const network = renderDashboard(storeService().handler);
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Sair" }));
+    const dialog = screen.getByRole("alertdialog", { name: "Sair do painel?" });
+    await user.click(within(dialog).getByRole("button", { name: "Voltar" }));
+    expect(loadDocumentAt).not.toHaveBeenCalled();
+
+    await user.click(screen.getByRole("button", { name: "Sair" }));
+    await user.click(
+      within(screen.getByRole("alertdialog", { name: "Sair do painel?" })).getByRole("button", {
+        name: "Sair",
+      }),
     );
-    await userEvent.setup().click(screen.getByRole("button", { name: "Sair" }));
     await waitFor(() => {
       expect(loadDocumentAt).toHaveBeenCalledWith("/login");
     });
+    expect(closeRealtimeChannel).toHaveBeenCalled();
     expect(network.requests.find((request) => request.path === "/auth/logout")?.body).toEqual({
       refreshToken: "refresh-1",
     });
     expect(window.sessionStorage.getItem("refreshToken")).toBeNull();
+  });
+
+  it("opens a shift from the pre-open screen after the confirmation and shows the console", async () => {
+    const service = storeService({
+      "POST /shift/open": () => {
+        service.state.shift = shift;
+        return jsonResponse(201, shift);
+      },
+    });
+    const network = renderDashboard(service.handler);
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Abrir turno" }));
+    const dialog = screen.getByRole("alertdialog", { name: "Abrir turno?" });
+    expect(dialog).toHaveTextContent(
+      "Os pedidos do iFood passam a entrar no painel até o turno ser fechado.",
+    );
+    await user.click(within(dialog).getByRole("button", { name: "Abrir turno" }));
+    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: "Pendentes" })).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: "Mapa" })).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: "Em rota" })).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Fechar turno" })).not.toBeInTheDocument();
+    expect(
+      network.requests.filter((r) => r.method === "POST" && r.path === "/shift/open"),
+    ).toHaveLength(1);
+  });
+
+  it("a shift opened elsewhere first is read instead of shown as an error", async () => {
+    const service = storeService({
+      "POST /shift/open": () => {
+        service.state.shift = shift;
+        return jsonResponse(409, {
+          message: "Já existe um turno aberto nesta loja. Atualize a tela para vê-lo.",
+        });
+      },
+    });
+    renderDashboard(service.handler);
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Abrir turno" }));
+    await user.click(
+      within(screen.getByRole("alertdialog")).getByRole("button", { name: "Abrir turno" }),
+    );
+    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
+    expect(screen.queryByText(/Já existe um turno aberto/)).not.toBeInTheDocument();
+  });
+
+  it("shows any other refusal under the card", async () => {
+    const { handler } = storeService({
+      "POST /shift/open": () => jsonResponse(403, { message: "Sem permissão para abrir o turno." }),
+    });
+    renderDashboard(handler);
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Abrir turno" }));
+    await user.click(
+      within(screen.getByRole("alertdialog")).getByRole("button", { name: "Abrir turno" }),
+    );
+    expect(await screen.findByRole("alert")).toHaveTextContent("Sem permissão para abrir o turno.");
+  });
+
+  it("reloads the console's data on connect, new_order and dashboard_updated, and the shift on shift_changed", async () => {
+    const service = storeService();
+    service.state.shift = shift;
+    const network = renderDashboard(service.handler);
+    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
+    expect(channel.current?.connectCalls).toBeGreaterThan(0);
+
+    service.state.orders = [order("1")];
+    act(() => channel.current?.serverSays("connect"));
+    expect(await screen.findByText("1 entrega")).toBeInTheDocument();
+    service.state.orders = [order("1"), order("2")];
+    act(() => channel.current?.serverSays("new_order"));
+    expect(await screen.findByText("2 entregas")).toBeInTheDocument();
+    service.state.orders = [order("1"), order("2"), order("3")];
+    act(() => channel.current?.serverSays("dashboard_updated"));
+    expect(await screen.findByText("3 entregas")).toBeInTheDocument();
+
+    service.state.shift = null;
+    const shiftReads = reads(network, "/shift/current");
+    act(() => channel.current?.serverSays("shift_changed"));
+    expect(await screen.findByRole("button", { name: "Abrir turno" })).toBeInTheDocument();
+    expect(reads(network, "/shift/current")).toBe(shiftReads + 1);
+  });
+
+  it("shows offline and disables the iFood acceptance once the grace period is over", async () => {
+    const service = storeService();
+    service.state.shift = shift;
+    const old = new Date(Date.now() - 5 * 60_000).toISOString();
+    service.state.orders = [{ ...order("77"), source: "IFOOD", createdAt: old }];
+    renderDashboard(service.handler);
+    act(() => channel.current?.serverSays("connect"));
+    const accept = await screen.findByRole("button", { name: "Já aceitei no Gestor" });
+    expect(accept).toBeEnabled();
+    expect(
+      screen.getByText("1 pedido do iFood aguardando confirmação no Gestor: #77"),
+    ).toBeInTheDocument();
+    act(() => channel.current?.serverSays("disconnect", "transport close"));
+    expect(await screen.findByText("Sem conexão")).toBeInTheDocument();
+    expect(
+      screen.getByText(/Sem conexão com o servidor\. Os pedidos continuam visíveis/),
+    ).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Já aceitei no Gestor" })).toBeDisabled();
+  });
+
+  it("declares an order accepted in the Gestor after the confirmation, shows its refusal and reloads", async () => {
+    const service = storeService({
+      "POST /order/77/gestor-accepted": () =>
+        jsonResponse(500, { message: "O pedido já foi cancelado." }),
+    });
+    service.state.shift = shift;
+    service.state.orders = [
+      { ...order("77"), source: "IFOOD", createdAt: new Date(Date.now() - 300_000).toISOString() },
+    ];
+    const network = renderDashboard(service.handler);
+    act(() => channel.current?.serverSays("connect"));
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Já aceitei no Gestor" }));
+    const dialog = screen.getByRole("alertdialog", { name: "Informar aceite no Gestor?" });
+    const loads = reads(network, "/order/shift/");
+    await user.click(within(dialog).getByRole("button", { name: "Informar aceite" }));
+    expect(await screen.findByText("O pedido já foi cancelado.")).toBeInTheDocument();
+    await waitFor(() => {
+      expect(reads(network, "/order/shift/")).toBeGreaterThan(loads);
+    });
+  });
+
+  it("shows the held-orders banner with its count, without a button", async () => {
+    const service = storeService({
+      "GET /order/held": () =>
+        jsonResponse(200, [
+          {
+            id: "h1",
+            reason: "NO_SHIFT",
+            needsDecision: true,
+            receivedAt: new Date().toISOString(),
+          },
+          {
+            id: "h2",
+            reason: "NO_SHIFT",
+            needsDecision: true,
+            receivedAt: new Date().toISOString(),
+          },
+        ]),
+    });
+    service.state.shift = shift;
+    renderDashboard(service.handler);
+    expect(
+      await screen.findByText(
+        "2 pedidos do iFood recebidos com o turno fechado, aguardando decisão",
+      ),
+    ).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Ver pedidos" })).not.toBeInTheDocument();
+  });
+
+  it("warns an owner whose store has a blank courier contact", async () => {
+    const service = storeService({
+      "GET /store/me": () => jsonResponse(200, { name: "Pizzaria", motoboyContact: " " }),
+    });
+    service.state.shift = shift;
+    renderDashboard(service.handler);
+    expect(
+      await screen.findByText(/Preencha o contato para os motoboys em Configurações/),
+    ).toBeInTheDocument();
+  });
+
+  it("shows the load error screen, retries with the button and by itself on the first connection", async () => {
+    let failing = true;
+    const service = storeService({
+      "GET /shift/current": () =>
+        failing ? jsonResponse(503, { message: "Serviço em manutenção." }) : jsonResponse(404, {}),
+    });
+    const network = renderDashboard(service.handler);
+    expect(
+      await screen.findByRole("heading", { name: "Não foi possível carregar o turno" }),
+    ).toBeInTheDocument();
+    expect(screen.getByRole("alert")).toHaveTextContent("Serviço em manutenção.");
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("button", { name: "Tentar novamente" }));
+    await waitFor(() => {
+      expect(reads(network, "/shift/current")).toBe(2);
+    });
+    expect(
+      screen.getByRole("heading", { name: "Não foi possível carregar o turno" }),
+    ).toBeInTheDocument();
+
+    failing = false;
+    act(() => channel.current?.serverSays("connect"));
+    expect(await screen.findByRole("button", { name: "Abrir turno" })).toBeInTheDocument();
   });
 });

@@ -1,8 +1,15 @@
 import { render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation, useNavigationType } from "react-router-dom";
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { jsonResponse, stubFetch } from "../test/http";
 import { AppRoutes } from "./AppRoutes";
+import { ConfirmProvider } from "./confirm/ConfirmProvider";
+
+// The dashboard's live channel is not under test here.
+vi.mock("../service/realtime", () => ({
+  getRealtimeChannel: () => null,
+  closeRealtimeChannel: vi.fn(),
+}));
 
 function Probe() {
   const location = useLocation();
@@ -16,10 +23,12 @@ function Probe() {
 
 function openAt(path: string) {
   render(
-    <MemoryRouter initialEntries={[path]}>
-      <AppRoutes />
-      <Probe />
-    </MemoryRouter>,
+    <ConfirmProvider>
+      <MemoryRouter initialEntries={[path]}>
+        <AppRoutes />
+        <Probe />
+      </MemoryRouter>
+    </ConfirmProvider>,
   );
   return screen.getByTestId("probe");
 }
@@ -32,9 +41,12 @@ function storeSession(role: string) {
 
 describe("route table", () => {
   beforeEach(() => {
-    stubFetch((request) =>
-      request.path === "/store/me" ? jsonResponse(200, { name: "Loja Demo" }) : jsonResponse(204),
-    );
+    stubFetch((request) => {
+      if (request.path === "/store/me") return jsonResponse(200, { name: "Loja Demo" });
+      // No shift open: the dashboard shows its pre-open screen with the store's name.
+      if (request.path === "/shift/current") return jsonResponse(404, { message: "Nenhum turno." });
+      return jsonResponse(204);
+    });
   });
 
   it.each(["/", "/pedidos", "/dashboard", "/configuracoes", "/pedidos-ifood", "/relatorios"])(
