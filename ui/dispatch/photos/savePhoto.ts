@@ -4,9 +4,9 @@
 export function blobFromDataUrl(dataUrl: string): Blob {
   const match = /^data:([^;,]*)(;base64)?,(.*)$/s.exec(dataUrl);
   if (match === null) throw new Error("not a data URL");
-  const type = match[1] !== "" ? match[1] : "application/octet-stream";
-  const payload = match[3];
-  if (match[2] === undefined) return new Blob([decodeURIComponent(payload)], { type });
+  const [, declaredType = "", base64, payload = ""] = match;
+  const type = declaredType !== "" ? declaredType : "application/octet-stream";
+  if (base64 === undefined) return new Blob([decodeURIComponent(payload)], { type });
   const text = atob(payload);
   const bytes = new Uint8Array(text.length);
   for (let index = 0; index < text.length; index += 1) bytes[index] = text.charCodeAt(index);

@@ -1,0 +1,302 @@
+/**
+ * The left column of the open-shift console: the shift's pending delivery units as cards, with
+ * search, sort, selection, the card actions and the footer that sends a selection out.
+ *
+ * Props, as the dashboard hands them over:
+ * - `lists`, `dataStatus`, `onRetry()`, `reload()`, `connected`, `now` (10 s clock), `registry`
+ *   (the page's ActionRegistry), `freeCouriers`, `roster`, `heldOrders`, `showFailureNotice(title,
+ *   error)` — the page's state; the panel passes the notice an Error whose message is the final
+ *   sentence, and relies on the notice reloading the data first.
+ * - `shiftId`: the open shift, sent with a new route.
+ * - `onOpenOrderEntry?()`: "+ Lançar pedido" is shown only when given.
+ * - `gonePhotoIds?` / `onPhotoGone?(id)`: problem photos found deleted, when the page keeps them
+ *   for its other screens; without them the panel keeps its own.
+ * - `onHighlightChange?(orderId | null)`: the order the search points at, for the routes column.
+ */
+import { useCallback, useEffect, useReducer, useRef, useState } from "react";
+import type { ActionRegistry } from "../../service/ActionRegistry";
+import type { DashboardLists } from "../data/dashboardLists";
+import type { DataStatus } from "../data/dashboardData";
+import { PhotoViewer } from "../photos/PhotoViewer";
+import { problemPhotoTarget, type PhotoViewerTarget } from "../photos/photoRequest";
+import { countDeliveryUnits } from "../records/deliveryUnits";
+import { searchLocationLabel } from "../records/orderLocation";
+import type { FreeMotoboy, Order, ShiftMotoboy } from "../records/types";
+import { ROUTE_BUILD_KEY, usePendingActions } from "./actions/usePendingActions";
+import { CancelOrderDialog } from "./cancel/CancelOrderDialog";
+import { cardMenuItems, problemPhotoId, type CardMenuItem } from "./card/cardMenuItems";
+import { OrderCard } from "./card/OrderCard";
+import { PendingFooter } from "./footer/PendingFooter";
+import { dashboardOrderIds } from "./list/dashboardIds";
+import { buildPendingCards, pendingCount } from "./list/pendingCards";
+import { PendingListState } from "./list/PendingList";
+import { OrderSearch } from "./search/OrderSearch";
+import {
+  buildSearchResults,
+  highlightedOrderId,
+  type SearchableHeldOrder,
+} from "./search/searchResults";
+import { nextSearchSnapshot, searchStatus } from "./search/searchStatus";
+import { SearchStatusBar } from "./search/SearchStatusBar";
+import { parseSearch, visibleOrders } from "./search/searchText";
+import { assignReducer, INITIAL_ASSIGN_STATE } from "./selection/assignState";
+import {
+  readStoredSort,
+  sortPendingOrders,
+  writeStoredSort,
+  type PendingSortKey,
+} from "./sort/pendingSort";
+import { SortMenu } from "./sort/SortMenu";
+import "./pendingPanel.css";
+
+export interface PendingPanelProps {
+  lists: DashboardLists;
+  dataStatus: DataStatus;
+  onRetry: () => void;
+  reload: () => Promise<void>;
+  connected: boolean;
+  now: number;
+  registry: ActionRegistry;
+  freeCouriers: FreeMotoboy[];
+  roster: ShiftMotoboy[];
+  heldOrders: readonly SearchableHeldOrder[];
+  showFailureNotice: (title: string, error: unknown) => Promise<void> | void;
+  shiftId: string;
+  onOpenOrderEntry?: () => void;
+  gonePhotoIds?: ReadonlySet<string>;
+  onPhotoGone?: (id: string) => void;
+  onHighlightChange?: (orderId: string | null) => void;
+}
+
+const HIGHLIGHT_SCROLL_DELAY_MS = 60;
+const deviceStorage = () => window.localStorage;
+
+function scrollCardIntoView(list: HTMLElement | null, orderId: string) {
+  const cards = list?.querySelectorAll<HTMLElement>("[data-order-ids]") ?? [];
+  const card = [...cards].find((element) =>
+    (element.dataset.orderIds ?? "").split(" ").includes(orderId),
+  );
+  card?.scrollIntoView({ block: "nearest", behavior: "smooth" });
+}
+
+export function PendingPanel(props: PendingPanelProps) {
+  const { lists, dataStatus, connected, registry } = props;
+  const pending = lists.pendingOrders;
+  const ready = dataStatus === "ready";
+
+  const [sort, setSort] = useState(() => readStoredSort(deviceStorage));
+  const [searchText, setSearchText] = useState("");
+  const [pickedId, setPickedId] = useState<string | null>(null);
+  const [assign, dispatchAssign] = useReducer(assignReducer, INITIAL_ASSIGN_STATE);
+  const [openMenuId, setOpenMenuId] = useState<string | null>(null);
+  const [cancelTarget, setCancelTarget] = useState<Order | null>(null);
+  const [photo, setPhoto] = useState<PhotoViewerTarget | null>(null);
+  const [ownGonePhotos, setOwnGonePhotos] = useState<ReadonlySet<string>>(() => new Set());
+  const gonePhotos = props.gonePhotoIds ?? ownGonePhotos;
+
+  // The selection follows the pending list: orders that left it leave the selection too.
+  const [cleanedFor, setCleanedFor] = useState(pending);
+  if (cleanedFor !== pending) {
+    setCleanedFor(pending);
+    dispatchAssign({ type: "clean", pending });
+  }
+
+  const query = parseSearch(searchText);
+  const [snapshot, setSnapshot] = useState<ReadonlySet<string> | null>(null);
+  const nextSnapshot = nextSearchSnapshot(snapshot, query !== null, ready, () =>
+    dashboardOrderIds(lists),
+  );
+  if (nextSnapshot !== snapshot) setSnapshot(nextSnapshot);
+
+  const visible = visibleOrders(pending, query);
+  const cards = buildPendingCards(sortPendingOrders(visible, sort.key, pending));
+  const results =
+    query === null
+      ? null
+      : buildSearchResults(query, lists.search.orders, props.heldOrders, (order) =>
+          searchLocationLabel(order, lists.search),
+        );
+  const highlighted = results === null ? null : highlightedOrderId(results, pickedId);
+
+  const listRef = useRef<HTMLDivElement>(null);
+  const highlightListener = useRef(props.onHighlightChange);
+  useEffect(() => {
+    highlightListener.current = props.onHighlightChange;
+  });
+  useEffect(() => {
+    highlightListener.current?.(highlighted);
+    if (highlighted === null) return undefined;
+    const timer = setTimeout(() => {
+      scrollCardIntoView(listRef.current, highlighted);
+    }, HIGHLIGHT_SCROLL_DELAY_MS);
+    return () => {
+      clearTimeout(timer);
+    };
+  }, [highlighted]);
+
+  const actions = usePendingActions({
+    registry,
+    reload: props.reload,
+    showFailureNotice: props.showFailureNotice,
+    shiftId: props.shiftId,
+  });
+
+  const latestSelection = useRef({ selection: assign.selection, pending });
+  useEffect(() => {
+    latestSelection.current = { selection: assign.selection, pending };
+  });
+  const selectedOrders = useCallback(() => {
+    const { selection, pending: current } = latestSelection.current;
+    const byId = new Map(current.map((order) => [order.id, order]));
+    return selection.flatMap((id) => byId.get(id) ?? []);
+  }, []);
+
+  const chooseCourier = async (courier: FreeMotoboy) => {
+    if (await actions.buildRoute(courier, selectedOrders)) dispatchAssign({ type: "clear" });
+  };
+
+  const chooseMenuItem = (order: Order, item: CardMenuItem) => {
+    setOpenMenuId(null);
+    if (item === "pickedUp") void actions.markPickedUp(order.id);
+    if (item === "cancel") setCancelTarget(order);
+    const problemId = problemPhotoId(order, gonePhotos);
+    if (item === "problemPhoto" && problemId !== null) {
+      setPhoto(problemPhotoTarget(problemId, order.displayId));
+    }
+  };
+
+  const photoGone = (id: string) => {
+    if (props.onPhotoGone) props.onPhotoGone(id);
+    else setOwnGonePhotos((gone) => new Set([...gone, id]));
+  };
+
+  const pickSort = (key: PendingSortKey) => {
+    writeStoredSort(deviceStorage, key);
+    setSort({ key, marked: key });
+  };
+
+  const clearSearch = () => {
+    setSearchText("");
+    setPickedId(null);
+  };
+
+  const togglePicker = useCallback(() => {
+    dispatchAssign({ type: "togglePicker" });
+  }, []);
+
+  const selected = new Set(assign.selection);
+  const selectedUnits = countDeliveryUnits(pending.filter((order) => selected.has(order.id)));
+  const count = pendingCount(pending);
+  const status =
+    query !== null && ready && pending.length > 0
+      ? searchStatus({
+          listOrders: pending,
+          visible,
+          selectedIds: assign.selection,
+          snapshot: snapshot ?? new Set(),
+        })
+      : null;
+
+  return (
+    <section className="pending-panel" aria-label="Pendentes">
+      <header className="pending-panel__header">
+        <h2 className="pending-panel__title">
+          Pendentes
+          {ready && (
+            <span className="pending-panel__count" title={count.tooltip} aria-label={count.tooltip}>
+              {count.count}
+            </span>
+          )}
+        </h2>
+        <OrderSearch
+          text={searchText}
+          onTextChange={(text) => {
+            setSearchText(text);
+            setPickedId(null);
+          }}
+          results={results}
+          onPick={(result) => {
+            setPickedId(result.id);
+          }}
+        />
+        <SortMenu marked={sort.marked} onPick={pickSort} />
+      </header>
+      {status !== null && <SearchStatusBar status={status} onClear={clearSearch} />}
+      <div className="pending-panel__list" ref={listRef}>
+        {!ready || pending.length === 0 ? (
+          <PendingListState
+            dataStatus={dataStatus}
+            onRetry={props.onRetry}
+            waitingRoutes={lists.waitingRoutes.length > 0}
+          />
+        ) : cards.length === 0 ? (
+          <p className="pending-list__note">Nenhum pedido encontrado nos Pendentes.</p>
+        ) : (
+          cards.map((card) => (
+            <OrderCard
+              key={card.main.id}
+              card={card}
+              pendingOrders={pending}
+              now={props.now}
+              selected={selected.has(card.main.id)}
+              highlighted={[card.main, ...card.others].some((order) => order.id === highlighted)}
+              connected={connected}
+              menuItems={cardMenuItems(card.main, gonePhotos)}
+              menuOpen={openMenuId === card.main.id}
+              onToggleSelected={() => {
+                dispatchAssign({ type: "toggle", orderId: card.main.id, pending });
+              }}
+              onToggleMenu={() => {
+                setOpenMenuId((open) => (open === card.main.id ? null : card.main.id));
+              }}
+              onCloseMenu={() => {
+                setOpenMenuId(null);
+              }}
+              onMenuChoice={(item) => {
+                chooseMenuItem(card.main, item);
+              }}
+              onDismiss={() => {
+                void actions.dismissCancelled(card.main.id);
+              }}
+              dismissing={registry.isRunning(card.main.id)}
+            />
+          ))
+        )}
+      </div>
+      <PendingFooter
+        selectedUnits={selectedUnits}
+        connected={connected}
+        pickerOpen={assign.pickerOpen}
+        onTogglePicker={togglePicker}
+        freeCouriers={props.freeCouriers}
+        ready={ready}
+        rosterSize={props.roster.length}
+        building={registry.isRunning(ROUTE_BUILD_KEY)}
+        buildError={actions.buildError}
+        onChooseCourier={(courier) => {
+          void chooseCourier(courier);
+        }}
+        onOpenOrderEntry={props.onOpenOrderEntry}
+      />
+      {cancelTarget !== null && (
+        <CancelOrderDialog
+          order={cancelTarget}
+          registry={registry}
+          reload={() => void props.reload()}
+          onClose={() => {
+            setCancelTarget(null);
+          }}
+        />
+      )}
+      {photo !== null && (
+        <PhotoViewer
+          target={photo}
+          onGone={photoGone}
+          onClose={() => {
+            setPhoto(null);
+          }}
+        />
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,71 @@
+import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { createPortal } from "react-dom";
+import { CARD_MENU_LABELS, type CardMenuItem } from "./cardMenuItems";
+import { placeCardMenu, type MenuPlacement } from "./menuPlacement";
+
+export interface CardMenuProps {
+  items: CardMenuItem[];
+  anchorRef: RefObject<HTMLElement | null>;
+  onChoose: (item: CardMenuItem) => void;
+  onClose: () => void;
+}
+
+/** The floating menu of a card's "⋯" button; any scroll or outside press closes it. */
+export function CardMenu({ items, anchorRef, onChoose, onClose }: CardMenuProps) {
+  const menuRef = useRef<HTMLDivElement>(null);
+  const [placement, setPlacement] = useState<MenuPlacement | null>(null);
+
+  useLayoutEffect(() => {
+    const anchor = anchorRef.current;
+    if (!anchor) return;
+    setPlacement(
+      placeCardMenu(anchor.getBoundingClientRect(), items.length, {
+        width: window.innerWidth,
+        height: window.innerHeight,
+      }),
+    );
+  }, [anchorRef, items.length]);
+
+  useEffect(() => {
+    const closeOnOutsidePress = (event: MouseEvent) => {
+      const target = event.target as Node;
+      if (menuRef.current?.contains(target) || anchorRef.current?.contains(target)) return;
+      onClose();
+    };
+    document.addEventListener("mousedown", closeOnOutsidePress);
+    // Capturing sees the scroll of any list, not only of the page.
+    window.addEventListener("scroll", onClose, true);
+    return () => {
+      document.removeEventListener("mousedown", closeOnOutsidePress);
+      window.removeEventListener("scroll", onClose, true);
+    };
+  }, [anchorRef, onClose]);
+
+  return createPortal(
+    <div
+      ref={menuRef}
+      className="card-menu"
+      role="menu"
+      aria-label="Mais opções do pedido"
+      style={placement ?? { visibility: "hidden" }}
+      onClick={(event) => {
+        event.stopPropagation();
+      }}
+    >
+      {items.map((item) => (
+        <button
+          key={item}
+          type="button"
+          role="menuitem"
+          className={`card-menu__item${item === "cancel" ? " card-menu__item--danger" : ""}`}
+          onClick={() => {
+            onChoose(item);
+          }}
+        >
+          {CARD_MENU_LABELS[item]}
+        </button>
+      ))}
+    </div>,
+    document.body,
+  );
+}

@@ -1,0 +1,164 @@
+import { useRef, type MouseEvent } from "react";
+import { IconButton } from "../../../frame/controls/IconButton";
+import { PaymentBadge } from "../../../orders/money/PaymentBadge";
+import { lateness as latenessOf, unitDueTime } from "../../records/lateness";
+import { addressLine, cardReference, neighbourhoodLine } from "../../records/orderText";
+import type { Order } from "../../records/types";
+import type { PendingCard } from "../list/pendingCards";
+import { CardMenu } from "./CardMenu";
+import type { CardMenuItem } from "./cardMenuItems";
+import { cardPills } from "./cardPills";
+import { LatenessBar, LatenessLabel } from "./LatenessMark";
+import { PhoneChip } from "./PhoneChip";
+import { RetryPillIcon } from "./pillIcons";
+import { StatusPill } from "./StatusPill";
+import "./orderCard.css";
+
+export interface OrderCardProps {
+  card: PendingCard;
+  pendingOrders: readonly Order[];
+  now: number;
+  selected: boolean;
+  highlighted: boolean;
+  connected: boolean;
+  menuItems: CardMenuItem[];
+  menuOpen: boolean;
+  onToggleSelected: () => void;
+  onToggleMenu: () => void;
+  onCloseMenu: () => void;
+  onMenuChoice: (item: CardMenuItem) => void;
+  onDismiss: () => void;
+  dismissing: boolean;
+}
+
+/** The first line of a dispatch card: the number in monospace, then the address. */
+export function OrderTitle({ order }: { order: Order }) {
+  const reference = cardReference(order);
+  return (
+    <span className="order-title">
+      {reference !== null && <span className="order-title__reference">{reference}</span>}
+      <span>{addressLine(order)}</span>
+    </span>
+  );
+}
+
+function cardClass(main: Order, grouped: boolean, selected: boolean, highlighted: boolean) {
+  const classes = ["order-card"];
+  if (main.status === "CANCELLED") classes.push("order-card--cancelled");
+  else if (selected) classes.push("order-card--selected");
+  else if (grouped) classes.push("order-card--grouped");
+  if (highlighted) classes.push("order-card--highlighted");
+  return classes.join(" ");
+}
+
+const keepFromCard = (event: MouseEvent) => {
+  event.stopPropagation();
+};
+
+/** One pending delivery unit. A click anywhere on it (but its controls) toggles its selection. */
+export function OrderCard(props: OrderCardProps) {
+  const { card, selected, highlighted, connected } = props;
+  const { main, others } = card;
+  const menuButtonRef = useRef<HTMLSpanElement>(null);
+  const cancelled = main.status === "CANCELLED";
+  const grouped = others.length > 0;
+  const unitOrders = [main, ...others];
+  const late = cancelled
+    ? null
+    : latenessOf(unitDueTime(unitOrders, props.pendingOrders), main.createdAt, props.now);
+
+  return (
+    <article
+      className={cardClass(main, grouped, selected, highlighted)}
+      data-order-ids={unitOrders.map((order) => order.id).join(" ")}
+      aria-label={cardReference(main) ?? "Pedido sem número"}
+      onClick={cancelled ? undefined : props.onToggleSelected}
+    >
+      {cancelled && (
+        <div className="order-card__cancelled-head">
+          <span>Pedido cancelado</span>
+          <span onClick={keepFromCard}>
+            <IconButton
+              label="Dispensar após recolher o pedido impresso"
+              icon={<span aria-hidden="true">✕</span>}
+              disabled={!connected || props.dismissing}
+              onClick={props.onDismiss}
+            />
+          </span>
+        </div>
+      )}
+      {grouped && (
+        <div className="order-card__group-head">{`${unitOrders.length} pedidos · mesmo endereço`}</div>
+      )}
+      <div className="order-card__main">
+        <input
+          type="checkbox"
+          className="order-card__check"
+          checked={selected}
+          disabled={cancelled}
+          aria-label={`Selecionar ${cardReference(main) ?? "pedido sem número"}`}
+          onClick={keepFromCard}
+          onChange={props.onToggleSelected}
+        />
+        <div className="order-card__body">
+          {!cancelled && (
+            <div className="order-card__pills">
+              <PaymentBadge order={main} />
+              {cardPills(main).map((pill) => (
+                <StatusPill
+                  key={pill.key}
+                  kind={pill.kind}
+                  tone={pill.tone}
+                  detail={pill.detail}
+                  icon={pill.key === "secondTry" ? RetryPillIcon : undefined}
+                >
+                  {pill.text}
+                </StatusPill>
+              ))}
+            </div>
+          )}
+          <div className="order-card__title">
+            <OrderTitle order={main} />
+          </div>
+          <div className="order-card__second">
+            <span className="order-card__neighbourhood">{neighbourhoodLine(main)}</span>
+            {late !== null && <LatenessLabel lateness={late} />}
+          </div>
+          {!cancelled && <PhoneChip phone={main.customerPhone} />}
+        </div>
+        {!cancelled && (
+          <span ref={menuButtonRef} className="order-card__menu-button" onClick={keepFromCard}>
+            <IconButton
+              label="Mais opções do pedido"
+              aria-haspopup="menu"
+              aria-expanded={props.menuOpen}
+              icon={<span aria-hidden="true">⋯</span>}
+              onClick={() => {
+                if (connected) props.onToggleMenu();
+              }}
+            />
+          </span>
+        )}
+      </div>
+      {grouped && (
+        <ul className="order-card__members">
+          {others.map((member) => (
+            <li key={member.id}>
+              {member.status !== "CANCELLED" && <PaymentBadge order={member} />}
+              <OrderTitle order={member} />
+            </li>
+          ))}
+        </ul>
+      )}
+      {late !== null && <LatenessBar lateness={late} />}
+      {props.menuOpen && !cancelled && (
+        <CardMenu
+          items={props.menuItems}
+          anchorRef={menuButtonRef}
+          onChoose={props.onMenuChoice}
+          onClose={props.onCloseMenu}
+        />
+      )}
+    </article>
+  );
+}
