@@ -3,10 +3,11 @@ import type { HeldOrder } from "../held/heldOrder";
 import { normalizeHeldOrders } from "../held/heldOrder";
 import { heldExplanation, heldTypeCell } from "./heldList";
 
-const held = (overrides: Partial<HeldOrder>): HeldOrder => ({
-  ...normalizeHeldOrders([{ id: "h", receivedAt: "2025-03-01T10:00:00Z" }])[0]!,
-  ...overrides,
-});
+const [base] = normalizeHeldOrders([{ id: "h", receivedAt: "2025-03-01T10:00:00Z" }]);
+const held = (overrides: Partial<HeldOrder>): HeldOrder => {
+  if (base === undefined) throw new Error("fixture");
+  return { ...base, ...overrides };
+};
 const time = () => "20:30";
 
 describe("held list", () => {
