@@ -12,25 +12,35 @@ function centsOf(text: string): number {
   return toCents(parseMoney(text));
 }
 
-/**
- * Puts typed or pasted text into a field's value. Text with a point or comma is read as a whole
- * amount; otherwise each digit shifts in from the right (1, 2, 3 → 0,01, 0,12, 1,23). Anything
- * above R$ 10.000,00 is refused and the value stays.
- */
-export function insertMoneyText(value: string, text: string): string {
-  const typed = text.trim().replace(/^R\$\s*/, "");
-  if (typed.includes(".") || typed.includes(",")) {
-    const amount = parseMoney(typed);
-    if (amount === null || toCents(amount) > MAX_INPUT_CENTS) return value;
-    return formatAmount(amount);
-  }
+function withoutCurrencySign(text: string): string {
+  return text.trim().replace(/^R\$\s*/, "");
+}
+
+function holdsSeparator(text: string): boolean {
+  return text.includes(".") || text.includes(",");
+}
+
+/** A text with a point or comma read as a whole amount; null when it is not money or above the limit. */
+function wholeAmount(text: string): string | null {
+  const amount = parseMoney(text);
+  return amount === null || toCents(amount) > MAX_INPUT_CENTS ? null : formatAmount(amount);
+}
+
+/** Each digit shifts in from the right (1, 2, 3 → 0,01, 0,12, 1,23); a digit passing the limit is refused. */
+function pushDigits(value: string, text: string): string {
   let current = value;
-  for (const digit of typed.replace(/\D/g, "")) {
+  for (const digit of text.replace(/\D/g, "")) {
     const cents = centsOf(current) * 10 + Number(digit);
     if (cents > MAX_INPUT_CENTS) continue;
     current = formatAmount(cents / 100);
   }
   return current;
+}
+
+/** Puts typed or pasted text into a field's value; a refused amount leaves the value as it was. */
+export function insertMoneyText(value: string, text: string): string {
+  const typed = withoutCurrencySign(text);
+  return holdsSeparator(typed) ? (wholeAmount(typed) ?? value) : pushDigits(value, typed);
 }
 
 /**
@@ -50,7 +60,13 @@ export function nextMoneyText(previous: string, next: string, replacing: boolean
   return insertMoneyText("", next);
 }
 
-/** What a paste leaves in the field. */
+/**
+ * What a paste leaves in the field: digits go into the value, or into the empty text when the
+ * whole text was selected; a pasted amount replaces the value, and one that is refused leaves
+ * the field as it was.
+ */
 export function pastedMoneyText(value: string, clipboard: string, replacing: boolean): string {
-  return insertMoneyText(replacing ? "" : value, clipboard);
+  const typed = withoutCurrencySign(clipboard);
+  if (holdsSeparator(typed)) return wholeAmount(typed) ?? value;
+  return pushDigits(replacing ? "" : value, typed);
 }
