@@ -11,6 +11,7 @@ import {
   normalizeStore,
   RecordFormatError,
 } from "./normalize";
+import type { Route } from "./types";
 
 // An order as GET /order/shift/{id} sends it, trimmed to what every order has.
 const sentOrder = {
@@ -177,8 +178,9 @@ describe("normalizeRoute", () => {
     ]);
   });
 
-  it("can be handed straight to Array.prototype.map", () => {
-    expect([sentRoute].map(normalizeRoute)[0]?.id).toBe("r1");
+  it("can be handed to Array.prototype.map as a one-argument reader", () => {
+    const readOne: (item: unknown) => Route = normalizeRoute;
+    expect([sentRoute].map(readOne)[0]?.id).toBe("r1");
   });
 
   it("refuses an unknown route status", () => {
