@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-service bench-realtime fuzz clean
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-service bench-realtime bench-ui fuzz clean
 
 all: build
 
@@ -65,6 +65,12 @@ bench-service: build
 
 bench-realtime: build
 	@cd e2e && BUILD_DIR=$(BUILD_DIR) node realtime/bench/bench-realtime.mjs
+
+# The dashboard in Chromium with 500 pending orders and 60 routes: reload, search, heap.
+bench-ui: build
+	@cd ui && VITE_API_BASE_URL=http://127.0.0.1:18890 npx --no-install vite build --logLevel warn \
+	  --emptyOutDir --outDir ../$(BUILD_DIR)/ui-bench
+	@cd e2e && BUILD_DIR=$(BUILD_DIR) node bench/bench-ui.mjs
 
 clean:
 	rm -rf $(BUILD_DIR) build-* ui/dist

@@ -1,0 +1,268 @@
+// The dashboard under an evening's load, in Chromium with the production build: 500 pending
+// orders and 60 routes (concluded, waiting and out). Measures
+//   - a reload after a push event: from the arrival of the last answer the reload waits for to
+//     the DOM commit of the new card (median and max of 20);
+//   - a keystroke in the search: from the input event to the commit of the filtered list;
+//   - the page's JS heap (after a forced GC) before and after 100 reloads.
+//   node bench/bench-ui.mjs   (from e2e/, after `make build`; make bench-ui builds the UI for it)
+import { chromium } from "@playwright/test";
+import { execFileSync, spawn } from "node:child_process";
+import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repoRoot = resolve(here, "..", "..");
+const buildDir = resolve(repoRoot, process.env.BUILD_DIR ?? "build");
+const serviceBinary = resolve(buildDir, "service", "zumbra-service");
+const uiDir = process.env.BENCH_UI_DIR ?? resolve(buildDir, "ui-bench");
+const apiPort = Number(process.env.BENCH_API_PORT ?? 18890);
+const uiPort = Number(process.env.BENCH_UI_PORT ?? 14290);
+const PENDING = 500;
+const ROUTES = 60;
+const PER_ROUTE = 8;
+const RELOADS = 20;
+const KEYSTROKES = 20;
+const HEAP_RELOADS = 100;
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+
+function serveUi(root) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname);
+    const candidate = normalize(join(root, path));
+    let file = join(root, "index.html");
+    try {
+      if (candidate.startsWith(root + sep) && statSync(candidate).isFile()) file = candidate;
+    } catch {
+      // not a file: the document answers every client-side route
+    }
+    res.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+    createReadStream(file).pipe(res);
+  });
+  return new Promise((ok) => server.listen(uiPort, "127.0.0.1", () => ok(server)));
+}
+
+async function startService(dataDir) {
+  const child = spawn(
+    serviceBinary,
+    [
+      "serve",
+      "--data-dir",
+      dataDir,
+      "--listen",
+      `127.0.0.1:${apiPort}`,
+      "--allowed-origins",
+      `http://127.0.0.1:${uiPort}`,
+    ],
+    { stdio: ["ignore", "ignore", "ignore"] },
+  );
+  const base = `http://127.0.0.1:${apiPort}`;
+  for (let i = 0; i < 200; i++) {
+    try {
+      await fetch(`${base}/store/me`);
+      return { child, base };
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  child.kill("SIGKILL");
+  throw new Error("the service did not answer");
+}
+
+function client(base, token) {
+  return async (method, path, body) => {
+    const res = await fetch(base + path, {
+      method,
+      headers: { "Content-Type": "application/json", Authorization: `Bearer ${token}` },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    if (!res.ok) throw new Error(`${method} ${path} answered ${res.status}: ${await res.text()}`);
+    return res.status === 204 ? null : res.json();
+  };
+}
+
+function manualOrder(i) {
+  return {
+    streetName: `Rua ${i % 40}`,
+    streetNumber: String(100 + i),
+    neighborhood: "Centro",
+    customerName: `Cliente ${i} Silva`,
+    customerPhone: `1299${String(1000000 + i)}`,
+    amountToCollect: 30 + (i % 50),
+    paymentMethod: "CASH",
+    changeFor: 100,
+  };
+}
+
+// 60 routes of 8 orders: one out with each courier, ten built without a courier, the rest
+// concluded; then the 500 orders left pending.
+async function seed(call) {
+  const shift = await call("POST", "/shift/open");
+  const couriers = (await call("GET", "/motoboy/store")).map((m) => m.id);
+  for (const id of couriers) {
+    await call("POST", `/shift/${shift.id}/motoboy`, { motoboyId: id, dailyRate: 50 });
+  }
+  let n = 0;
+  for (let r = 0; r < ROUTES; r++) {
+    const ids = [];
+    for (let k = 0; k < PER_ROUTE; k++)
+      ids.push((await call("POST", "/order/manual", manualOrder(n++))).id);
+    const out = r >= ROUTES - couriers.length;
+    const waiting = !out && r >= ROUTES - couriers.length - 10;
+    const body = { shiftId: shift.id, orderIds: ids };
+    if (!waiting) body.motoboyId = couriers[r % couriers.length];
+    const route = await call("POST", "/route", body);
+    if (waiting) continue;
+    await call("PATCH", `/route/${route.id}/dispatch`);
+    if (!out) await call("PATCH", `/route/${route.id}/complete`);
+  }
+  for (let i = 0; i < PENDING; i++) await call("POST", "/order/manual", manualOrder(n++));
+  return n;
+}
+
+function stats(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+  return { min: sorted[0], median: at(0.5), max: sorted[sorted.length - 1] };
+}
+
+const fmt = (s) =>
+  `median ${s.median.toFixed(1)} ms (min ${s.min.toFixed(1)}, max ${s.max.toFixed(1)})`;
+
+// In the page: resolves with the time from the last answer the reload read to the DOM commit
+// that shows the new order (the commit of the new lists).
+function watchNextCommit(name) {
+  return new Promise((done) => {
+    const started = performance.now();
+    const observer = new MutationObserver(() => {
+      const committedAt = performance.now();
+      if (!document.body.innerText.includes(name)) return; // not yet the new lists
+      const answers = performance
+        .getEntriesByType("resource")
+        .filter((e) => e.startTime >= started && e.initiatorType === "fetch");
+      const lastAnswer = Math.max(...answers.map((e) => e.responseEnd));
+      observer.disconnect();
+      performance.clearResourceTimings();
+      done(committedAt - lastAnswer);
+    });
+    observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+}
+
+async function main() {
+  const dataDir = mkdtempSync(join(tmpdir(), "zumbra-bench-ui-"));
+  const seedOut = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir], {
+    encoding: "utf8",
+  });
+  const owner = seedOut
+    .split("\n")
+    .map((l) => l.split("\t"))
+    .find((c) => c[0] === "OWNER");
+  const { child, base } = await startService(dataDir);
+  const ui = await serveUi(uiDir);
+  const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--headless",
+      "--disable-gpu",
+      "--js-flags=--expose-gc",
+      "--no-first-run",
+    ],
+  });
+  try {
+    const login = await fetch(`${base}/auth/login`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ email: owner[1], password: owner[2] }),
+    }).then((r) => r.json());
+    const call = client(base, login.accessToken);
+    let next = await seed(call);
+    console.log(`seeded ${PENDING} pending orders and ${ROUTES} routes`);
+
+    const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
+    await page.goto(`http://127.0.0.1:${uiPort}/login`);
+    await page.getByPlaceholder("E-mail").fill(owner[1]);
+    await page.getByPlaceholder("Senha").fill(owner[2]);
+    await page.getByRole("button", { name: "Entrar" }).click();
+    await page.getByText("Conectado", { exact: true }).waitFor({ timeout: 60_000 });
+    await page
+      .getByText(`Cliente ${next - 1} Silva`, { exact: false })
+      .first()
+      .waitFor({ timeout: 60_000 });
+    await page.evaluate(() => performance.setResourceTimingBufferSize(10_000));
+
+    const reloads = [];
+    for (let i = 0; i < RELOADS; i++) {
+      const commit = page.evaluate(watchNextCommit, `Cliente ${next} Silva`);
+      await call("POST", "/order/manual", manualOrder(next++));
+      reloads.push(await commit);
+    }
+    console.log(
+      `reload after a push event (${next - ROUTES * PER_ROUTE} pending): ${fmt(stats(reloads))}`,
+    );
+
+    const search = page.getByPlaceholder("Buscar pedido");
+    const keystrokes = [];
+    for (let i = 0; i < KEYSTROKES; i++) {
+      await search.fill("");
+      await page.waitForTimeout(50);
+      keystrokes.push(
+        await search.evaluate(
+          (input, text) => {
+            return new Promise((done) => {
+              const observer = new MutationObserver(() => {
+                observer.disconnect();
+                done(performance.now() - started);
+              });
+              observer.observe(document.body, {
+                subtree: true,
+                childList: true,
+                characterData: true,
+              });
+              const setValue = Object.getOwnPropertyDescriptor(
+                HTMLInputElement.prototype,
+                "value",
+              ).set;
+              setValue.call(input, text);
+              const started = performance.now();
+              input.dispatchEvent(new Event("input", { bubbles: true }));
+            });
+          },
+          `#${1 + (i % 9)}`,
+        ),
+      );
+    }
+    await search.fill("");
+    console.log(`search keystroke to filtered list: ${fmt(stats(keystrokes))}`);
+
+    const heap = () =>
+      page.evaluate(async () => {
+        globalThis.gc();
+        await new Promise((r) => setTimeout(r, 100));
+        globalThis.gc();
+        return performance.memory.usedJSHeapSize;
+      });
+    const before = await heap();
+    const refresh = page.getByRole("button", { name: "Atualizar" });
+    for (let i = 0; i < HEAP_RELOADS; i++) {
+      const done = page.waitForResponse((r) => r.url().includes("/missing-fees"));
+      await refresh.click();
+      await done;
+      await refresh.isEnabled();
+    }
+    const after = await heap();
+    const mb = (b) => (b / 1048576).toFixed(1);
+    console.log(`JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`);
+  } finally {
+    await browser.close();
+    ui.close();
+    child.kill("SIGTERM");
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+await main();
