@@ -13,3 +13,4 @@ export function demoAccount(role: string, store = 0): DemoAccount {
 
 export const uiUrl = (): string => process.env.ZUMBRA_E2E_UI_URL ?? "";
 export const apiUrl = (): string => process.env.ZUMBRA_E2E_API_URL ?? "";
+export const sandboxToken = (): string => process.env.ZUMBRA_E2E_SANDBOX_TOKEN ?? "";

@@ -1,8 +1,9 @@
+import { randomBytes } from "node:crypto";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { apiPort, uiBuild, uiPort } from "./paths";
-import { seedDemoStore, startService } from "./service";
+import { sandboxFlags, seedDemoStore, startService } from "./service";
 import { startSmtpSink } from "./smtp-sink";
 import { startStaticServer } from "./static-server";
 
@@ -15,11 +16,13 @@ export default async function globalSetup(): Promise<() => Promise<void>> {
   const uiOrigin = `http://127.0.0.1:${uiPort}`;
   const maildir = join(dataDir, "sink-mail");
   const sink = await startSmtpSink(maildir);
+  // The sandbox marketplace lets tests send iFood orders; its token is made for this run only.
+  const sandboxToken = randomBytes(24).toString("hex");
   const service = await startService(
     dataDir,
     apiPort,
     [uiOrigin, "app://main"],
-    ["--smtp-url", sink.url],
+    ["--smtp-url", sink.url, ...sandboxFlags(sandboxToken)],
   );
   const ui = await startStaticServer(uiBuild, uiPort);
 
@@ -27,6 +30,7 @@ export default async function globalSetup(): Promise<() => Promise<void>> {
   process.env.ZUMBRA_E2E_API_URL = service.baseUrl;
   process.env.ZUMBRA_E2E_UI_URL = uiOrigin;
   process.env.ZUMBRA_E2E_MAILDIR = maildir;
+  process.env.ZUMBRA_E2E_SANDBOX_TOKEN = sandboxToken;
 
   return async () => {
     await new Promise<void>((resolve) => ui.close(() => resolve()));

@@ -19,6 +19,11 @@ export function seedDemoStore(dataDir: string, extraArgs: string[] = []): DemoAc
     .map(([role, email, password]) => ({ role, email, password }));
 }
 
+/** Turns the sandbox marketplace on with the given secret (16+ characters). */
+export function sandboxFlags(token: string): string[] {
+  return ["--sandbox-marketplace", "on", "--sandbox-token", token];
+}
+
 export interface RunningService {
   process: ChildProcess;
   baseUrl: string;

@@ -147,8 +147,8 @@ describe("DashboardPage", () => {
       "Os pedidos do iFood passam a entrar no painel até o turno ser fechado.",
     );
     await user.click(within(dialog).getByRole("button", { name: "Abrir turno" }));
-    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
-    expect(screen.getByRole("heading", { name: "Pendentes" })).toBeInTheDocument();
+    expect(await screen.findByLabelText("0 entregas")).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: /^Pendentes/ })).toBeInTheDocument();
     expect(screen.getByRole("heading", { name: "Mapa" })).toBeInTheDocument();
     expect(screen.getByRole("heading", { name: "Em rota" })).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Fechar turno" })).not.toBeInTheDocument();
@@ -172,7 +172,7 @@ describe("DashboardPage", () => {
     await user.click(
       within(screen.getByRole("alertdialog")).getByRole("button", { name: "Abrir turno" }),
     );
-    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
+    expect(await screen.findByLabelText("0 entregas")).toBeInTheDocument();
     expect(screen.queryByText(/Já existe um turno aberto/)).not.toBeInTheDocument();
   });
 
@@ -193,18 +193,18 @@ describe("DashboardPage", () => {
     const service = storeService();
     service.state.shift = shift;
     const network = renderDashboard(service.handler);
-    expect(await screen.findByText("0 entregas")).toBeInTheDocument();
+    expect(await screen.findByLabelText("0 entregas")).toBeInTheDocument();
     expect(channel.current?.connectCalls).toBeGreaterThan(0);
 
     service.state.orders = [order("1")];
     act(() => channel.current?.serverSays("connect"));
-    expect(await screen.findByText("1 entrega")).toBeInTheDocument();
+    expect(await screen.findByLabelText("1 entrega")).toBeInTheDocument();
     service.state.orders = [order("1"), order("2")];
     act(() => channel.current?.serverSays("new_order"));
-    expect(await screen.findByText("2 entregas")).toBeInTheDocument();
+    expect(await screen.findByLabelText("2 entregas")).toBeInTheDocument();
     service.state.orders = [order("1"), order("2"), order("3")];
     act(() => channel.current?.serverSays("dashboard_updated"));
-    expect(await screen.findByText("3 entregas")).toBeInTheDocument();
+    expect(await screen.findByLabelText("3 entregas")).toBeInTheDocument();
 
     service.state.shift = null;
     const shiftReads = reads(network, "/shift/current");

@@ -64,6 +64,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         dataError={data.error}
       />
       <ConsoleColumns
+        shiftId={shift.id}
         lists={data.lists}
         dataStatus={data.status}
         onRetry={() => void reload()}

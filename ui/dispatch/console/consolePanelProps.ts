@@ -6,6 +6,7 @@ import type { FreeMotoboy, ShiftMotoboy } from "../records/types";
 
 /** What the console hands to its panels. */
 export interface ConsolePanelProps {
+  shiftId: string;
   lists: DashboardLists;
   dataStatus: DataStatus;
   onRetry: () => void;
