@@ -7,9 +7,11 @@ import { loadDocumentAt } from "../frame/documentNavigation";
 import { closeRealtimeChannel } from "../service/realtime";
 import { TestSocket } from "../service/realtimeTestSocket";
 import {
+  deferred,
   jsonResponse,
   stubFetch,
   tokenWithClaims,
+  type Answer,
   type FetchHandler,
   type SeenRequest,
 } from "../test/http";
@@ -43,7 +45,7 @@ const order = (id: string) => ({
 });
 
 /** A store whose answers the test can change; anything not listed answers an empty list. */
-function storeService(overrides: Record<string, (request: SeenRequest) => Response> = {}) {
+function storeService(overrides: Record<string, (request: SeenRequest) => Answer> = {}) {
   const state = { shift: null as typeof shift | null, orders: [] as unknown[] };
   const handler: FetchHandler = (request) => {
     const path = request.path.split("?")[0] ?? "";
@@ -211,6 +213,34 @@ describe("DashboardPage", () => {
     act(() => channel.current?.serverSays("shift_changed"));
     expect(await screen.findByRole("button", { name: "Abrir turno" })).toBeInTheDocument();
     expect(reads(network, "/shift/current")).toBe(shiftReads + 1);
+  });
+
+  it("refreshes the shift, the held list and the data at once, ignoring a second press while it runs", async () => {
+    let gate: Promise<void> | null = null;
+    const service = storeService({
+      "GET /shift/current": () =>
+        (gate ?? Promise.resolve()).then(() => jsonResponse(200, service.state.shift)),
+    });
+    service.state.shift = shift;
+    const network = renderDashboard(service.handler);
+    expect(await screen.findByLabelText("0 entregas")).toBeInTheDocument();
+    const counts = () =>
+      ["/shift/current", "/order/held", "/order/shift/"].map((path) => reads(network, path));
+    const [shiftReads = 0, heldReads = 0, dataReads = 0] = counts();
+    const held = deferred<undefined>();
+    gate = held.promise.then(() => undefined);
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("button", { name: "Atualizar" }));
+    await waitFor(() => {
+      expect(counts()).toEqual([shiftReads + 1, heldReads + 1, dataReads + 1]);
+    });
+    expect(screen.getByRole("button", { name: "Atualizar" })).toBeDisabled();
+    await user.click(screen.getByRole("button", { name: "Atualizar" }));
+    held.resolve(undefined);
+    await waitFor(() => {
+      expect(screen.getByRole("button", { name: "Atualizar" })).toBeEnabled();
+    });
+    expect(counts()).toEqual([shiftReads + 1, heldReads + 1, dataReads + 1]);
   });
 
   it("shows offline and disables the iFood acceptance once the grace period is over", async () => {

@@ -67,7 +67,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         shiftId={shift.id}
         lists={data.lists}
         dataStatus={data.status}
-        onRetry={() => void reload()}
+        onRetry={() => void registry.run("panel", "retry", reload)}
         reload={reload}
         connected={connected}
         now={props.now}
