@@ -207,6 +207,43 @@ describe("card actions", () => {
     });
   });
 
+  it("opens the problem photo of a returned order and stops offering it once found deleted", async () => {
+    const network = stubFetch(() => jsonResponse(404, { message: "Foto não encontrada." }));
+    renderPanel({
+      orders: [
+        makeOrder({
+          id: "a",
+          displayId: "10",
+          source: "IFOOD",
+          ifoodConfirmedAt: "2025-03-01T15:01:00.000Z",
+          returnedFrom: { reason: "OTHER", motoboyName: "Rafa", problemId: "p1", hasPhoto: true },
+        }),
+      ],
+    });
+    expect(card("#10")).toHaveTextContent("2ª tentativa");
+    fireEvent.click(within(card("#10")).getByRole("button", { name: "Mais opções do pedido" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Ver foto" }));
+    const viewer = await screen.findByRole("dialog", { name: "Foto do problema" });
+    expect(await within(viewer).findByRole("alert")).toHaveTextContent(
+      "A foto desta entrega já foi apagada.",
+    );
+    expect(network.requests.map((r) => r.path)).toEqual(["/order/delivery-problem/p1/photo"]);
+    fireEvent.click(within(viewer).getByRole("button", { name: "Fechar" }));
+    fireEvent.click(within(card("#10")).getByRole("button", { name: "Mais opções do pedido" }));
+    expect(screen.getAllByRole("menuitem").map((item) => item.textContent)).toEqual(["Retirada"]);
+  });
+
+  it("shows how late each unit is", () => {
+    renderPanel({
+      orders: [
+        makeOrder({ id: "a", displayId: "10", deliveryDueAt: "2025-03-01T15:09:00.000Z" }),
+        makeOrder({ id: "b", displayId: "11", deliveryDueAt: "2025-03-01T15:22:30.000Z" }),
+      ],
+    });
+    expect(within(card("#10")).getByText("Atrasado")).toHaveClass("lateness--late");
+    expect(within(card("#11")).getByText("13 min")).toHaveClass("lateness--ok");
+  });
+
   it("offers no card action while the channel is down", () => {
     renderPanel({ orders: [makeOrder({ id: "a", displayId: "10" })], connected: false });
     fireEvent.click(within(card("#10")).getByRole("button", { name: "Mais opções do pedido" }));
