@@ -102,14 +102,18 @@ test.describe.serial("pending orders in browser mode", () => {
     });
     await signIn(page);
     const names = async () =>
-      (await panel(page).getByRole("article").evaluateAll((cards) =>
-        cards.map((element) => element.getAttribute("aria-label")),
-      )).filter((name) => name === `#${later.displayId}` || name === `#${sooner.displayId}`);
+      (
+        await panel(page)
+          .getByRole("article")
+          .evaluateAll((cards) => cards.map((element) => element.getAttribute("aria-label")))
+      ).filter((name) => name === `#${later.displayId}` || name === `#${sooner.displayId}`);
 
     await expect(card(page, sooner.displayId)).toBeVisible();
     expect(await names()).toEqual([`#${sooner.displayId}`, `#${later.displayId}`]);
 
-    const search = page.getByRole("searchbox", { name: "Buscar por número, nome, telefone ou rua" });
+    const search = page.getByRole("searchbox", {
+      name: "Buscar por número, nome, telefone ou rua",
+    });
     await search.fill("ordem tardia");
     await expect(panel(page).getByRole("article")).toHaveCount(1);
     await expect(card(page, later.displayId)).toBeVisible();
@@ -136,7 +140,9 @@ test.describe.serial("pending orders in browser mode", () => {
     const order = await createOrder(token, { streetNumber: "301" });
     await signIn(page);
     await chooseFromCardMenu(page, order.displayId, "Cancelar pedido");
-    const dialog = page.getByRole("alertdialog", { name: `Cancelar o pedido #${order.displayId}?` });
+    const dialog = page.getByRole("alertdialog", {
+      name: `Cancelar o pedido #${order.displayId}?`,
+    });
     await dialog.getByRole("button", { name: "Cancelar pedido" }).click();
     await expect(dialog).toHaveCount(0);
     await expect(card(page, order.displayId)).toContainText("Pedido cancelado");
