@@ -23,7 +23,7 @@ describe("blobFromDataUrl", () => {
 });
 
 describe("savePhoto", () => {
-  it("clicks a download link to an object URL with the file name, then lets both go", () => {
+  it("clicks a download link to an object URL with the file name, then lets the address go a minute later", () => {
     vi.useFakeTimers();
     const created: Blob[] = [];
     URL.createObjectURL = vi.fn((blob: Blob) => {
@@ -44,7 +44,9 @@ describe("savePhoto", () => {
     expect(clicks).toEqual([{ href: "blob:foto", download: "pedido-A123.jpg" }]);
     expect(created[0]?.type).toBe("image/jpeg");
     expect(document.querySelector("a")).toBeNull();
-    vi.runAllTimers();
+    vi.advanceTimersByTime(59_999);
+    expect(revoke).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
     expect(revoke).toHaveBeenCalledWith("blob:foto");
   });
 });

@@ -13,6 +13,10 @@ export function blobFromDataUrl(dataUrl: string): Blob {
   return new Blob([bytes], { type });
 }
 
+// Some engines (the desktop web view) read a download's address only after the click returns, so
+// the address lives on for a while instead of being revoked at once.
+export const KEEP_DOWNLOAD_ADDRESS_MS = 60_000;
+
 /** Hands the image to the browser (or the shell's download handler) under the given name. */
 export function savePhoto(dataUrl: string, fileName: string, doc: Document = document): void {
   const address = URL.createObjectURL(blobFromDataUrl(dataUrl));
@@ -25,9 +29,8 @@ export function savePhoto(dataUrl: string, fileName: string, doc: Document = doc
     anchor.click();
   } finally {
     anchor.remove();
-    // The download has taken its copy once the click is handled.
     setTimeout(() => {
       URL.revokeObjectURL(address);
-    }, 0);
+    }, KEEP_DOWNLOAD_ADDRESS_MS);
   }
 }
