@@ -18,6 +18,19 @@ async function fillAndSubmit(email = "dono@demo.zumbra.app", password = "segredo
   await user.click(screen.getByRole("button", { name: "Entrar" }));
 }
 
+/** How long the service takes to answer in the lockout cases. */
+const ANSWER_DELAY_MS = 4_300;
+
+/**
+ * The answer arrives outside act(), so React may show the box before it has run the effect that
+ * starts the countdown's clock; the clock is driven only once that has happened.
+ */
+async function countdownStarted() {
+  while (vi.getTimerCount() === 0) {
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
+}
+
 const pathsOf = (requests: SeenRequest[]) => requests.map((request) => request.path);
 
 describe("SignInScreen", () => {
@@ -170,9 +183,8 @@ describe("SignInScreen", () => {
       { headers: {}, shown: "1:00", afterOneSecond: "0:59", total: 60 },
     ])("locks the form for $shown after a 429 with $headers", async (row) => {
       vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "Date"] });
-      const network = stubFetch(() =>
-        jsonResponse(429, { message: "Muitas tentativas." }, row.headers),
-      );
+      const answer = deferred<Response>();
+      const network = stubFetch(() => answer.promise);
       renderSignIn();
       fireEvent.change(screen.getByLabelText("E-mail"), {
         target: { value: "dono@demo.zumbra.app" },
@@ -180,14 +192,25 @@ describe("SignInScreen", () => {
       fireEvent.change(screen.getByLabelText("Senha"), { target: { value: "errada" } });
       fireEvent.click(screen.getByRole("button", { name: "Entrar" }));
 
+      // A slow answer: the lock counts from when it arrives, not from the click.
+      act(() => {
+        vi.advanceTimersByTime(ANSWER_DELAY_MS);
+      });
+      answer.resolve(jsonResponse(429, { message: "Muitas tentativas." }, row.headers));
+
       const box = await screen.findByRole("status");
       expect(box).toHaveTextContent("Muitas tentativas de entrada.");
       expect(box).toHaveTextContent(`Tente novamente em ${row.shown}`);
       expect(screen.queryByRole("button", { name: "Entrar" })).not.toBeInTheDocument();
       expect(screen.queryByRole("alert")).not.toBeInTheDocument();
+      await countdownStarted();
 
       act(() => {
-        vi.advanceTimersByTime(1_000);
+        vi.advanceTimersByTime(999);
+      });
+      expect(box).toHaveTextContent(`Tente novamente em ${row.shown}`);
+      act(() => {
+        vi.advanceTimersByTime(1);
       });
       expect(box).toHaveTextContent(`Tente novamente em ${row.afterOneSecond}`);
 
@@ -196,7 +219,11 @@ describe("SignInScreen", () => {
       expect(network).toHaveBeenCalledTimes(1);
 
       act(() => {
-        vi.advanceTimersByTime((row.total - 1) * 1_000);
+        vi.advanceTimersByTime((row.total - 1) * 1_000 - 1);
+      });
+      expect(box).toHaveTextContent("Tente novamente em 0:01");
+      act(() => {
+        vi.advanceTimersByTime(1);
       });
       expect(screen.queryByRole("status")).not.toBeInTheDocument();
       expect(screen.getByRole("button", { name: "Entrar" })).toBeEnabled();
