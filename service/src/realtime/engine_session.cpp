@@ -136,8 +136,8 @@ void EngineSession::emit(const std::string& encoded_message) {
   const std::lock_guard lock(mutex_);
   if (!member_ || mode_ == Mode::kClosed) return;
   // The same event still waiting says it all: events carry no data.
-  if (mode_ != Mode::kWebSocket &&
-      std::find(outbox_.begin(), outbox_.end(), encoded_message) != outbox_.end()) {
+  if (mode_ == Mode::kWebSocket) return ws_->send_coalesced(encoded_message);
+  if (std::find(outbox_.begin(), outbox_.end(), encoded_message) != outbox_.end()) {
     return;
   }
   send(encoded_message);

@@ -1,5 +1,6 @@
 #include "realtime/ws_connection.h"
 
+#include <algorithm>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -66,29 +67,47 @@ void WsConnection::read_next() {
 
 void WsConnection::send(std::string text) {
   asio::post(ws_.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
-    if (self->finished_ || self->closing_) return;
-    if (self->queue_.size() >= kMaxQueuedFrames) return self->finish();
-    self->queue_.push_back(std::move(text));
-    if (!self->writing_) self->write_next();
+    self->enqueue(std::move(text), false);
   });
 }
 
+void WsConnection::send_coalesced(std::string text) {
+  asio::post(ws_.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+    self->enqueue(std::move(text), true);
+  });
+}
+
+void WsConnection::enqueue(std::string text, bool coalesce) {
+  if (finished_ || closing_) return;
+  // The front frame may already be on its way; only the ones behind it wait.
+  const auto waiting = queue_.begin() + (writing_ ? 1 : 0);
+  if (coalesce && std::find(waiting, queue_.end(), text) != queue_.end()) return;
+  if (queue_.size() >= kMaxQueuedFrames) return finish();
+  queue_.push_back(std::move(text));
+  if (!writing_) write_next();
+}
+
 void WsConnection::write_next() {
-  if (finished_) return;
+  if (finished_) {
+    queue_.clear();
+    return;
+  }
   if (queue_.empty()) {
-    writing_ = false;
     if (closing_) {
       ws_.async_close(websocket::close_code::normal,
                       [self = shared_from_this()](beast::error_code) { self->finish(); });
     }
     return;
   }
+  // One write at a time, reading the queue's front frame in place: nothing
+  // else removes that frame until this write completes.
   writing_ = true;
   ws_.text(true);
   ws_.async_write(asio::buffer(queue_.front()),
                   [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                    if (ec) return self->finish();
+                    self->writing_ = false;
                     self->queue_.pop_front();
+                    if (ec) return self->finish();
                     self->write_next();
                   });
 }
@@ -104,7 +123,9 @@ void WsConnection::close() {
 void WsConnection::finish() {
   if (finished_) return;
   finished_ = true;
-  queue_.clear();
+  // A write in flight still reads the front frame; its completion empties the
+  // queue once the closed socket cancels it.
+  if (!writing_) queue_.clear();
   beast::error_code ignored;
   beast::get_lowest_layer(ws_).socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   beast::get_lowest_layer(ws_).close();

@@ -11,8 +11,11 @@
 
 namespace zumbra::realtime {
 
-// One WebSocket carrying text frames. Every operation runs on the
-// connection's own strand, so callers on any thread just post to it.
+// One WebSocket carrying text frames. Its stream's executor is the
+// connection's own strand: every operation runs there, so callers on any
+// thread just post to it, and each pending operation holds a shared_ptr to
+// the connection, which lives until the last of them completes. At most one
+// write is in flight; it reads the queue's front frame in place.
 class WsConnection : public std::enable_shared_from_this<WsConnection> {
  public:
   using OnAccepted = std::function<void(bool accepted)>;
@@ -26,10 +29,14 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
   void start_reading(OnMessage on_message, OnClosed on_closed);
   // Queues a text frame; a peer too slow to take them is dropped.
   void send(std::string text);
+  // The same, except a frame identical to one still waiting is not queued
+  // again: events carry no data, so one waiting says it all.
+  void send_coalesced(std::string text);
   // Sends what is queued, then a close frame.
   void close();
 
  private:
+  void enqueue(std::string text, bool coalesce);
   void read_next();
   void write_next();
   void finish();

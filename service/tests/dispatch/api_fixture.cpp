@@ -78,11 +78,15 @@ void DispatchService::seed(int store) {
 }
 
 Api DispatchService::sign_in(int store, const std::string& role, int index) {
+  return Api(process_->port(), access_token(store, role, index));
+}
+
+std::string DispatchService::access_token(int store, const std::string& role, int index) {
   const auto& [email, password] = accounts_.at(store).at(role).at(index);
   testing::HttpClient client("127.0.0.1", process_->port());
   const auto response = client.post_json("/auth/login", {{"email", email}, {"password", password}});
   if (response.status != 200) throw std::runtime_error("sign-in failed: " + response.body);
-  return Api(process_->port(), response.json().at("accessToken").get<std::string>());
+  return response.json().at("accessToken").get<std::string>();
 }
 
 std::string DispatchService::location_token(double latitude, double longitude) const {

@@ -49,9 +49,13 @@ class DispatchService {
 
   // Signs in the store's account of that role (index among several couriers).
   Api sign_in(int store, const std::string& role, int index = 0);
+  // The same sign-in, as its access token (for the real-time channel).
+  std::string access_token(int store, const std::string& role, int index = 0);
   // A located point as the service's address check hands it out.
   std::string location_token(double latitude, double longitude) const;
   std::uint16_t port() const { return process_->port(); }
+  // The service's log (its stderr), for a failing test to show.
+  std::filesystem::path log_path() const { return dir_.path() / "service.log"; }
 
  private:
   void seed(int store);
