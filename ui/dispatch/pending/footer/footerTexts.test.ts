@@ -62,6 +62,15 @@ describe("togglesCourierPicker", () => {
       selected: true,
       toggles: false,
     },
+    {
+      name: "a on a dialog's button",
+      event: press(
+        "a",
+        element('<div aria-modal="true"><button>Voltar</button></div>')?.firstElementChild ?? null,
+      ),
+      selected: true,
+      toggles: false,
+    },
   ])("$name: $toggles", ({ event, selected, toggles }) => {
     expect(togglesCourierPicker(event, selected)).toBe(toggles);
   });

@@ -27,9 +27,15 @@ function isTextEntry(target: EventTarget | null): boolean {
   return !["checkbox", "radio", "button", "submit", "reset"].includes(target.type);
 }
 
-/** Lower-case "a" outside text fields toggles the courier picker, only while something is selected. */
+/**
+ * Lower-case "a" outside text fields and open dialogs toggles the courier picker, only while
+ * something is selected.
+ */
 export function togglesCourierPicker(press: KeyPress, hasSelection: boolean): boolean {
   if (!hasSelection || press.key !== "a") return false;
   if (press.ctrlKey || press.metaKey || press.altKey) return false;
+  if (press.target instanceof Element && press.target.closest('[aria-modal="true"]') !== null) {
+    return false;
+  }
   return !isTextEntry(press.target);
 }
