@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { ApiError } from "../../service/ApiError";
+import { GENERIC_FAILURE_TEXT } from "../../service/messages";
 import { photoLoadFailure } from "./photoLoadState";
 
 describe("photoLoadFailure", () => {
@@ -17,6 +18,11 @@ describe("photoLoadFailure", () => {
     {
       name: "a refusal without a message",
       error: new ApiError(" ", 400),
+      result: { message: "Não foi possível carregar a foto.", retry: true, gone: false },
+    },
+    {
+      name: "a refusal the client filled in",
+      error: new ApiError(GENERIC_FAILURE_TEXT, 403),
       result: { message: "Não foi possível carregar a foto.", retry: true, gone: false },
     },
     {

@@ -1,4 +1,5 @@
 // The photo viewer's states and how a failed image read is told to the user.
+import { GENERIC_FAILURE_TEXT } from "../../service/messages";
 
 export type PhotoLoadState =
   | { phase: "loading" }
@@ -11,7 +12,9 @@ export const PHOTO_FAILED_TEXT = "Não foi possível carregar a foto.";
 function messageOf(error: unknown): string {
   if (typeof error !== "object" || error === null) return "";
   const { message } = error as { message?: unknown };
-  return typeof message === "string" ? message.trim() : "";
+  // The API client's stand-in for a missing reason is no reason of the service's.
+  const text = typeof message === "string" ? message.trim() : "";
+  return text === GENERIC_FAILURE_TEXT ? "" : text;
 }
 
 function statusOf(error: unknown): number | null {
