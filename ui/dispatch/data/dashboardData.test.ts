@@ -91,9 +91,13 @@ describe("dashboard data loader", () => {
     }
     // The two reconciliation reads of the newer load.
     await flush();
-    service.calls.splice(0).forEach((call) => call.answer.resolve([]));
+    service.calls.splice(0).forEach((call) => {
+      call.answer.resolve([]);
+    });
     await flush();
-    service.calls.splice(0).forEach((call) => call.answer.resolve([]));
+    service.calls.splice(0).forEach((call) => {
+      call.answer.resolve([]);
+    });
     await newer;
     expect(pendingIds(loader.current())).toEqual(["new"]);
 
@@ -107,9 +111,13 @@ describe("dashboard data loader", () => {
       );
     }
     await flush();
-    service.calls.splice(0).forEach((call) => call.answer.resolve([]));
+    service.calls.splice(0).forEach((call) => {
+      call.answer.resolve([]);
+    });
     await flush();
-    service.calls.splice(0).forEach((call) => call.answer.resolve([]));
+    service.calls.splice(0).forEach((call) => {
+      call.answer.resolve([]);
+    });
     await flush();
     expect(pendingIds(loader.current())).toEqual(["new"]);
     expect(loader.current().loading).toBe(false);
@@ -121,7 +129,9 @@ describe("dashboard data loader", () => {
     loader.setShift("s1");
     const older = service.calls.splice(0);
     void loader.reload();
-    older.forEach((call) => call.answer.reject(new ApiError("Falhou.", 500)));
+    older.forEach((call) => {
+      call.answer.reject(new ApiError("Falhou.", 500));
+    });
     await flush();
     expect(loader.current()).toMatchObject({ loading: true, error: "" });
   });
@@ -202,15 +212,15 @@ describe("dashboard data loader", () => {
     loader.setShift("s1");
     const first = service.calls.splice(0);
     loader.setShift("s2");
-    first.forEach((call) =>
+    first.forEach((call) => {
       call.answer.resolve(
         call.path.startsWith("/order/shift/")
           ? [order("x")]
           : call.path.includes("problems")
             ? { problems: [] }
             : [],
-      ),
-    );
+      );
+    });
     await flush();
     expect(loader.current().status).toBe("loading");
     expect(pendingIds(loader.current())).toEqual([]);
