@@ -81,6 +81,9 @@ const std::vector<SettingDefinition>& setting_definitions() {
       {"shutdown-grace-seconds", "ZUMBRA_SHUTDOWN_GRACE_SECONDS", "10",
        "tempo para concluir requisições em andamento ao encerrar"},
       {"threads", "ZUMBRA_THREADS", "2", "linhas de execução que atendem requisições"},
+      {"max-connections-per-address", "ZUMBRA_MAX_CONNECTIONS_PER_ADDRESS", "256",
+       "conexões HTTP abertas ao mesmo tempo por endereço; as demais recebem 503 (atrás de um "
+       "proxy, todas vêm do endereço dele)"},
       {"jwt-key-file", "ZUMBRA_JWT_KEY_FILE", "",
        "arquivo da chave de assinatura (padrão: jwt.key na pasta dos dados; criado se faltar)"},
       {"access-token-minutes", "ZUMBRA_ACCESS_TOKEN_MINUTES", "15", "validade do token de acesso"},
@@ -248,6 +251,8 @@ Settings settings_from(const SettingValues& values) {
   settings.server.shutdown_grace =
       std::chrono::seconds(integer_in(values, "shutdown-grace-seconds", 0, 600));
   settings.server.threads = static_cast<int>(integer_in(values, "threads", 1, 64));
+  settings.server.max_connections_per_address =
+      static_cast<std::size_t>(integer_in(values, "max-connections-per-address", 1, 1000000));
   settings.jwt_key_file = text("jwt-key-file").empty()
                               ? settings.data_dir / "jwt.key"
                               : std::filesystem::path(text("jwt-key-file"));

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/descriptor_limit.h"
 #include "app/load_settings.h"
 #include "app/wiring.h"
 #include "common/log.h"
@@ -12,6 +13,8 @@ namespace zumbra::app {
 
 int serve_command(const std::vector<std::string>& flag_args) {
   const Settings settings = load_settings(flag_args);
+  const DescriptorLimit descriptors = raise_descriptor_limit();
+  log_event("info", "descriptor_limit", {{"soft", descriptors.soft}, {"hard", descriptors.hard}});
   auto db = open_storage(settings);
   Service service(settings, *db);
   const http::CorsPolicy cors(settings.allowed_origins);

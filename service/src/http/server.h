@@ -7,6 +7,8 @@
 #include <boost/asio/strand.hpp>
 #include <functional>
 
+#include "http/accept_backoff.h"
+#include "http/address_limit.h"
 #include "http/channel_endpoint.h"
 #include "http/dispatcher.h"
 #include "http/server_options.h"
@@ -18,7 +20,8 @@ namespace zumbra::http {
 // connection has its own strand; handlers run synchronously on the thread
 // that read the request (storage serialises itself). SIGTERM or SIGINT stops
 // accepting, lets in-flight requests finish, closes idle connections and
-// returns from run() — or gives up after the grace period.
+// returns from run() — or gives up after the grace period. Out of
+// descriptors, accepting pauses and retries later instead of spinning.
 class HttpServer {
  public:
   // `channel`, when given, serves its path (long-polling and WebSocket) and is
@@ -32,6 +35,8 @@ class HttpServer {
 
  private:
   void accept_next();
+  void admit(boost::asio::ip::tcp::socket socket);
+  void pause_accepting(const boost::system::error_code& ec);
   void begin_shutdown();
 
   const Dispatcher& dispatcher_;
@@ -39,11 +44,14 @@ class HttpServer {
   ChannelEndpoint* channel_;
   // Declared before the io_context: handlers destroyed with it still reach it.
   SessionRegistry registry_;
+  AddressLimit address_limit_;
   boost::asio::io_context ioc_;
   boost::asio::strand<boost::asio::io_context::executor_type> strand_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::signal_set signals_;
   boost::asio::steady_timer grace_timer_;
+  boost::asio::steady_timer accept_timer_;
+  AcceptBackoff backoff_;
   bool shutting_down_ = false;
 };
 

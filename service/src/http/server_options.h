@@ -14,6 +14,8 @@ struct ServerOptions {
   std::chrono::seconds read_timeout{30};
   std::chrono::seconds shutdown_grace{10};
   int threads = 2;
+  // Plain HTTP connections open at once from one address; more are refused.
+  std::size_t max_connections_per_address = 256;
 };
 
 }  // namespace zumbra::http

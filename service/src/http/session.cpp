@@ -40,13 +40,14 @@ bool is_transport_error(const beast::error_code& ec) {
 }  // namespace
 
 HttpSession::HttpSession(asio::ip::tcp::socket&& socket, const Dispatcher& dispatcher,
-                         const ServerOptions& options, SessionRegistry& registry,
+                         const ServerOptions& options, SessionRegistry& registry, AddressSlot slot,
                          ChannelEndpoint* channel)
     : stream_(std::move(socket)),
       dispatcher_(dispatcher),
       options_(options),
       registry_(registry),
-      channel_(channel) {
+      channel_(channel),
+      slot_(std::move(slot)) {
   beast::error_code ec;
   const auto remote = stream_.socket().remote_endpoint(ec);
   if (!ec) client_address_ = remote.address().to_string();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "http/address_limit.h"
 #include "http/channel_endpoint.h"
 #include "http/dispatcher.h"
 #include "http/server_options.h"
@@ -22,7 +23,7 @@ class SessionRegistry;
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   HttpSession(boost::asio::ip::tcp::socket&& socket, const Dispatcher& dispatcher,
-              const ServerOptions& options, SessionRegistry& registry,
+              const ServerOptions& options, SessionRegistry& registry, AddressSlot slot,
               ChannelEndpoint* channel = nullptr);
   ~HttpSession();
 
@@ -58,6 +59,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   const ServerOptions& options_;
   SessionRegistry& registry_;
   ChannelEndpoint* channel_;
+  AddressSlot slot_;  // counts this connection against its address while it lives
   std::string client_address_;
   std::chrono::steady_clock::time_point started_;
   bool busy_ = false;

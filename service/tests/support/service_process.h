@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace zumbra::testing {
 
 struct Environment {
   std::map<std::string, std::string> set;
+  // Soft and hard limit on the child's open descriptors, when given.
+  std::optional<std::uint64_t> max_open_files;
 };
 
 struct CommandResult {
@@ -35,6 +38,7 @@ class ServiceProcess {
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   std::uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // Sends SIGTERM and waits; returns the exit code (-1 if it had to be killed).
   int terminate();
   // Sends SIGTERM only; wait_for_exit() collects the exit code.
