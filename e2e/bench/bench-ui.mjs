@@ -27,22 +27,33 @@ const RELOADS = 20;
 const KEYSTROKES = 20;
 const HEAP_RELOADS = 100;
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+const types = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+};
 
 function serveUi(root) {
   const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname);
+    const path = decodeURIComponent(
+      new URL(req.url ?? "/", "http://x").pathname,
+    );
     const candidate = normalize(join(root, path));
     let file = join(root, "index.html");
     try {
-      if (candidate.startsWith(root + sep) && statSync(candidate).isFile()) file = candidate;
+      if (candidate.startsWith(root + sep) && statSync(candidate).isFile())
+        file = candidate;
     } catch {
       // not a file: the document answers every client-side route
     }
-    res.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+    res.writeHead(200, {
+      "Content-Type": types[extname(file)] ?? "application/octet-stream",
+    });
     createReadStream(file).pipe(res);
   });
-  return new Promise((ok) => server.listen(uiPort, "127.0.0.1", () => ok(server)));
+  return new Promise((ok) =>
+    server.listen(uiPort, "127.0.0.1", () => ok(server)),
+  );
 }
 
 async function startService(dataDir) {
@@ -76,10 +87,16 @@ function client(base, token) {
   return async (method, path, body) => {
     const res = await fetch(base + path, {
       method,
-      headers: { "Content-Type": "application/json", Authorization: `Bearer ${token}` },
+      headers: {
+        "Content-Type": "application/json",
+        Authorization: `Bearer ${token}`,
+      },
       body: body === undefined ? undefined : JSON.stringify(body),
     });
-    if (!res.ok) throw new Error(`${method} ${path} answered ${res.status}: ${await res.text()}`);
+    if (!res.ok)
+      throw new Error(
+        `${method} ${path} answered ${res.status}: ${await res.text()}`,
+      );
     return res.status === 204 ? null : res.json();
   };
 }
@@ -103,7 +120,10 @@ async function seed(call) {
   const shift = await call("POST", "/shift/open");
   const couriers = (await call("GET", "/motoboy/store")).map((m) => m.id);
   for (const id of couriers) {
-    await call("POST", `/shift/${shift.id}/motoboy`, { motoboyId: id, dailyRate: 50 });
+    await call("POST", `/shift/${shift.id}/motoboy`, {
+      motoboyId: id,
+      dailyRate: 50,
+    });
   }
   let n = 0;
   for (let r = 0; r < ROUTES; r++) {
@@ -119,21 +139,24 @@ async function seed(call) {
     await call("PATCH", `/route/${route.id}/dispatch`);
     if (!out) await call("PATCH", `/route/${route.id}/complete`);
   }
-  for (let i = 0; i < PENDING; i++) await call("POST", "/order/manual", manualOrder(n++));
+  for (let i = 0; i < PENDING; i++)
+    await call("POST", "/order/manual", manualOrder(n++));
   return n;
 }
 
 function stats(values) {
   const sorted = [...values].sort((a, b) => a - b);
-  const at = (p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+  const at = (p) =>
+    sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
   return { min: sorted[0], median: at(0.5), max: sorted[sorted.length - 1] };
 }
 
 const fmt = (s) =>
   `median ${s.median.toFixed(1)} ms (min ${s.min.toFixed(1)}, max ${s.max.toFixed(1)})`;
 
-// In the page: resolves with the time from the last answer the reload read to the DOM commit
-// that shows the new order (the commit of the new lists).
+// In the page: once the DOM shows the new order, the console's own measure of that commit (from
+// the lists handed to the page to the commit) and the time from the last answer the reload read
+// to the commit (which adds reading and normalising the answers).
 function watchNextCommit(name) {
   return new Promise((done) => {
     const started = performance.now();
@@ -144,19 +167,33 @@ function watchNextCommit(name) {
         .getEntriesByType("resource")
         .filter((e) => e.startTime >= started && e.initiatorType === "fetch");
       const lastAnswer = Math.max(...answers.map((e) => e.responseEnd));
+      const render = performance
+        .getEntriesByName("dashboard-data:render")
+        .at(-1);
       observer.disconnect();
       performance.clearResourceTimings();
-      done(committedAt - lastAnswer);
+      done({
+        render: render?.duration ?? NaN,
+        fromAnswer: committedAt - lastAnswer,
+      });
     });
-    observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+    observer.observe(document.body, {
+      subtree: true,
+      childList: true,
+      characterData: true,
+    });
   });
 }
 
 async function main() {
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-bench-ui-"));
-  const seedOut = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir], {
-    encoding: "utf8",
-  });
+  const seedOut = execFileSync(
+    serviceBinary,
+    ["seed-demo", "--data-dir", dataDir],
+    {
+      encoding: "utf8",
+    },
+  );
   const owner = seedOut
     .split("\n")
     .map((l) => l.split("\t"))
@@ -183,26 +220,38 @@ async function main() {
     let next = await seed(call);
     console.log(`seeded ${PENDING} pending orders and ${ROUTES} routes`);
 
-    const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
+    const page = await browser.newPage({
+      viewport: { width: 1440, height: 900 },
+    });
     await page.goto(`http://127.0.0.1:${uiPort}/login`);
     await page.getByPlaceholder("E-mail").fill(owner[1]);
     await page.getByPlaceholder("Senha").fill(owner[2]);
     await page.getByRole("button", { name: "Entrar" }).click();
-    await page.getByText("Conectado", { exact: true }).waitFor({ timeout: 60_000 });
+    await page
+      .getByText("Conectado", { exact: true })
+      .waitFor({ timeout: 60_000 });
     await page
       .getByText(`Cliente ${next - 1} Silva`, { exact: false })
       .first()
       .waitFor({ timeout: 60_000 });
     await page.evaluate(() => performance.setResourceTimingBufferSize(10_000));
 
-    const reloads = [];
+    const renders = [];
+    const fromAnswers = [];
     for (let i = 0; i < RELOADS; i++) {
       const commit = page.evaluate(watchNextCommit, `Cliente ${next} Silva`);
       await call("POST", "/order/manual", manualOrder(next++));
-      reloads.push(await commit);
+      const measured = await commit;
+      renders.push(measured.render);
+      fromAnswers.push(measured.fromAnswer);
     }
+    const pendingNow = next - ROUTES * PER_ROUTE;
+    console.log(`reload after a push event, ${pendingNow} pending:`);
     console.log(
-      `reload after a push event (${next - ROUTES * PER_ROUTE} pending): ${fmt(stats(reloads))}`,
+      `  re-render (lists handed to the page → commit): ${fmt(stats(renders))}`,
+    );
+    console.log(
+      `  last answer → commit (reading and normalising included): ${fmt(stats(fromAnswers))}`,
     );
 
     const search = page.getByPlaceholder("Buscar pedido");
@@ -249,14 +298,18 @@ async function main() {
     const before = await heap();
     const refresh = page.getByRole("button", { name: "Atualizar" });
     for (let i = 0; i < HEAP_RELOADS; i++) {
-      const done = page.waitForResponse((r) => r.url().includes("/missing-fees"));
+      const done = page.waitForResponse((r) =>
+        r.url().includes("/missing-fees"),
+      );
       await refresh.click();
       await done;
       await refresh.isEnabled();
     }
     const after = await heap();
     const mb = (b) => (b / 1048576).toFixed(1);
-    console.log(`JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`);
+    console.log(
+      `JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`,
+    );
   } finally {
     await browser.close();
     ui.close();

@@ -11,7 +11,9 @@ import {
 } from "../records/normalize";
 import type { DeliveryProblem, FreeMotoboy, ShiftMotoboy } from "../records/types";
 import { buildDashboardLists, type DashboardLists } from "./dashboardLists";
+import { keepUnchangedOrders } from "./keepUnchanged";
 import { createLoadSequence } from "./loadSequence";
+import { markDataApplied } from "./renderMarks";
 
 /** `loading`: never loaded; `error`: never loaded and the last try failed; `ready`: loaded once. */
 export type DataStatus = "loading" | "error" | "ready";
@@ -145,9 +147,15 @@ export function createDashboardDataLoader(
     try {
       const answers = await fetchDashboardData(get, shiftId);
       if (!sequence.isLatest(ticket)) return;
+      const pendingOrders = keepUnchangedOrders(
+        data.lists.pendingOrders,
+        answers.lists.pendingOrders,
+      );
+      markDataApplied();
       update({
         ...data,
         ...answers,
+        lists: { ...answers.lists, pendingOrders },
         openProblems: answers.openProblems ?? data.openProblems,
         returnedProblems: answers.returnedProblems ?? data.returnedProblems,
         status: "ready",

@@ -20,12 +20,14 @@ import type { DataStatus } from "../data/dashboardData";
 import { PhotoViewer } from "../photos/PhotoViewer";
 import { problemPhotoTarget, type PhotoViewerTarget } from "../photos/photoRequest";
 import { countDeliveryUnits } from "../records/deliveryUnits";
+import { unitDueTime } from "../records/lateness";
 import { searchLocationLabel } from "../records/orderLocation";
 import type { FreeMotoboy, Order, ShiftMotoboy } from "../records/types";
 import { ROUTE_BUILD_KEY, usePendingActions } from "./actions/usePendingActions";
 import { CancelOrderDialog } from "./cancel/CancelOrderDialog";
 import { cardMenuItems, problemPhotoId, type CardMenuItem } from "./card/cardMenuItems";
 import { OrderCard } from "./card/OrderCard";
+import { useCardActions } from "./card/useCardActions";
 import { PendingFooter } from "./footer/PendingFooter";
 import { dashboardOrderIds } from "./list/dashboardIds";
 import { buildPendingCards, pendingCount } from "./list/pendingCards";
@@ -184,6 +186,22 @@ export function PendingPanel(props: PendingPanelProps) {
     dispatchAssign({ type: "togglePicker" });
   }, []);
 
+  const cardActions = useCardActions({
+    toggleSelected: (orderId) => {
+      dispatchAssign({ type: "toggle", orderId, pending });
+    },
+    toggleMenu: (orderId) => {
+      setOpenMenuId((open) => (open === orderId ? null : orderId));
+    },
+    closeMenu: () => {
+      setOpenMenuId(null);
+    },
+    chooseMenuItem,
+    dismiss: (orderId) => {
+      void actions.dismissCancelled(orderId);
+    },
+  });
+
   const selected = new Set(assign.selection);
   const selectedUnits = countDeliveryUnits(pending.filter((order) => selected.has(order.id)));
   const count = pendingCount(pending);
@@ -236,28 +254,14 @@ export function PendingPanel(props: PendingPanelProps) {
             <OrderCard
               key={card.main.id}
               card={card}
-              pendingOrders={pending}
+              dueAt={unitDueTime([card.main, ...card.others], pending)}
               now={props.now}
               selected={selected.has(card.main.id)}
               highlighted={[card.main, ...card.others].some((order) => order.id === highlighted)}
               connected={connected}
               menuItems={cardMenuItems(card.main, gonePhotos)}
               menuOpen={openMenuId === card.main.id}
-              onToggleSelected={() => {
-                dispatchAssign({ type: "toggle", orderId: card.main.id, pending });
-              }}
-              onToggleMenu={() => {
-                setOpenMenuId((open) => (open === card.main.id ? null : card.main.id));
-              }}
-              onCloseMenu={() => {
-                setOpenMenuId(null);
-              }}
-              onMenuChoice={(item) => {
-                chooseMenuItem(card.main, item);
-              }}
-              onDismiss={() => {
-                void actions.dismissCancelled(card.main.id);
-              }}
+              actions={cardActions}
               dismissing={registry.isRunning(card.main.id)}
             />
           ))

@@ -1,7 +1,7 @@
-import { useRef, type MouseEvent } from "react";
+import { memo, useRef, type MouseEvent } from "react";
 import { IconButton } from "../../../frame/controls/IconButton";
 import { PaymentBadge } from "../../../orders/money/PaymentBadge";
-import { lateness as latenessOf, unitDueTime } from "../../records/lateness";
+import { lateness as latenessOf } from "../../records/lateness";
 import { addressLine, cardReference, neighbourhoodLine } from "../../records/orderText";
 import type { Order } from "../../records/types";
 import type { PendingCard } from "../list/pendingCards";
@@ -14,20 +14,26 @@ import { RetryPillIcon } from "./pillIcons";
 import { StatusPill } from "./StatusPill";
 import "./orderCard.css";
 
+/** What a card asks of its panel; one stable object for every card (see `sameCardProps`). */
+export interface CardActions {
+  toggleSelected: (orderId: string) => void;
+  toggleMenu: (orderId: string) => void;
+  closeMenu: () => void;
+  chooseMenuItem: (order: Order, item: CardMenuItem) => void;
+  dismiss: (orderId: string) => void;
+}
+
 export interface OrderCardProps {
   card: PendingCard;
-  pendingOrders: readonly Order[];
+  /** When the unit is due (a group: its latest deadline among the pending orders). */
+  dueAt: string | null;
   now: number;
   selected: boolean;
   highlighted: boolean;
   connected: boolean;
   menuItems: CardMenuItem[];
   menuOpen: boolean;
-  onToggleSelected: () => void;
-  onToggleMenu: () => void;
-  onCloseMenu: () => void;
-  onMenuChoice: (item: CardMenuItem) => void;
-  onDismiss: () => void;
+  actions: CardActions;
   dismissing: boolean;
 }
 
@@ -55,24 +61,49 @@ const keepFromCard = (event: MouseEvent) => {
   event.stopPropagation();
 };
 
+const sameItems = <T,>(a: readonly T[], b: readonly T[]) =>
+  a.length === b.length && a.every((item, index) => item === b[index]);
+
+/**
+ * A reload rebuilds every card's props; a card whose orders (kept as the same objects when
+ * unchanged) and flags are the same does not render again, so a reload of a long list only
+ * renders the cards that changed.
+ */
+export function sameCardProps(a: OrderCardProps, b: OrderCardProps): boolean {
+  return (
+    a.card.main === b.card.main &&
+    sameItems(a.card.others, b.card.others) &&
+    sameItems(a.menuItems, b.menuItems) &&
+    a.dueAt === b.dueAt &&
+    a.now === b.now &&
+    a.selected === b.selected &&
+    a.highlighted === b.highlighted &&
+    a.connected === b.connected &&
+    a.menuOpen === b.menuOpen &&
+    a.actions === b.actions &&
+    a.dismissing === b.dismissing
+  );
+}
+
 /** One pending delivery unit. A click anywhere on it (but its controls) toggles its selection. */
-export function OrderCard(props: OrderCardProps) {
-  const { card, selected, highlighted, connected } = props;
+export const OrderCard = memo(function OrderCard(props: OrderCardProps) {
+  const { card, selected, highlighted, connected, actions } = props;
   const { main, others } = card;
   const menuButtonRef = useRef<HTMLSpanElement>(null);
   const cancelled = main.status === "CANCELLED";
   const grouped = others.length > 0;
   const unitOrders = [main, ...others];
-  const late = cancelled
-    ? null
-    : latenessOf(unitDueTime(unitOrders, props.pendingOrders), main.createdAt, props.now);
+  const late = cancelled ? null : latenessOf(props.dueAt, main.createdAt, props.now);
+  const toggleSelected = () => {
+    actions.toggleSelected(main.id);
+  };
 
   return (
     <article
       className={cardClass(main, grouped, selected, highlighted)}
       data-order-ids={unitOrders.map((order) => order.id).join(" ")}
       aria-label={cardReference(main) ?? "Pedido sem número"}
-      onClick={cancelled ? undefined : props.onToggleSelected}
+      onClick={cancelled ? undefined : toggleSelected}
     >
       {cancelled && (
         <div className="order-card__cancelled-head">
@@ -82,7 +113,9 @@ export function OrderCard(props: OrderCardProps) {
               label="Dispensar após recolher o pedido impresso"
               icon={<span aria-hidden="true">✕</span>}
               disabled={!connected || props.dismissing}
-              onClick={props.onDismiss}
+              onClick={() => {
+                actions.dismiss(main.id);
+              }}
             />
           </span>
         </div>
@@ -98,7 +131,7 @@ export function OrderCard(props: OrderCardProps) {
           disabled={cancelled}
           aria-label={`Selecionar ${cardReference(main) ?? "pedido sem número"}`}
           onClick={keepFromCard}
-          onChange={props.onToggleSelected}
+          onChange={toggleSelected}
         />
         <div className="order-card__body">
           {!cancelled && (
@@ -134,7 +167,7 @@ export function OrderCard(props: OrderCardProps) {
               aria-expanded={props.menuOpen}
               icon={<span aria-hidden="true">⋯</span>}
               onClick={() => {
-                if (connected) props.onToggleMenu();
+                if (connected) actions.toggleMenu(main.id);
               }}
             />
           </span>
@@ -155,10 +188,12 @@ export function OrderCard(props: OrderCardProps) {
         <CardMenu
           items={props.menuItems}
           anchorRef={menuButtonRef}
-          onChoose={props.onMenuChoice}
-          onClose={props.onCloseMenu}
+          onChoose={(item) => {
+            actions.chooseMenuItem(main, item);
+          }}
+          onClose={actions.closeMenu}
         />
       )}
     </article>
   );
-}
+}, sameCardProps);
