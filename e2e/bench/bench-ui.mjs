@@ -35,14 +35,11 @@ const types = {
 
 function serveUi(root) {
   const server = createServer((req, res) => {
-    const path = decodeURIComponent(
-      new URL(req.url ?? "/", "http://x").pathname,
-    );
+    const path = decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname);
     const candidate = normalize(join(root, path));
     let file = join(root, "index.html");
     try {
-      if (candidate.startsWith(root + sep) && statSync(candidate).isFile())
-        file = candidate;
+      if (candidate.startsWith(root + sep) && statSync(candidate).isFile()) file = candidate;
     } catch {
       // not a file: the document answers every client-side route
     }
@@ -51,9 +48,7 @@ function serveUi(root) {
     });
     createReadStream(file).pipe(res);
   });
-  return new Promise((ok) =>
-    server.listen(uiPort, "127.0.0.1", () => ok(server)),
-  );
+  return new Promise((ok) => server.listen(uiPort, "127.0.0.1", () => ok(server)));
 }
 
 async function startService(dataDir) {
@@ -93,10 +88,7 @@ function client(base, token) {
       },
       body: body === undefined ? undefined : JSON.stringify(body),
     });
-    if (!res.ok)
-      throw new Error(
-        `${method} ${path} answered ${res.status}: ${await res.text()}`,
-      );
+    if (!res.ok) throw new Error(`${method} ${path} answered ${res.status}: ${await res.text()}`);
     return res.status === 204 ? null : res.json();
   };
 }
@@ -126,10 +118,16 @@ async function seed(call) {
     });
   }
   let n = 0;
+  const createOrders = async (count) => {
+    const from = n;
+    n += count;
+    const made = await Promise.all(
+      Array.from({ length: count }, (_, k) => call("POST", "/order/manual", manualOrder(from + k))),
+    );
+    return made.map((order) => order.id);
+  };
   for (let r = 0; r < ROUTES; r++) {
-    const ids = [];
-    for (let k = 0; k < PER_ROUTE; k++)
-      ids.push((await call("POST", "/order/manual", manualOrder(n++))).id);
+    const ids = await createOrders(PER_ROUTE);
     const out = r >= ROUTES - couriers.length;
     const waiting = !out && r >= ROUTES - couriers.length - 10;
     const body = { shiftId: shift.id, orderIds: ids };
@@ -139,15 +137,13 @@ async function seed(call) {
     await call("PATCH", `/route/${route.id}/dispatch`);
     if (!out) await call("PATCH", `/route/${route.id}/complete`);
   }
-  for (let i = 0; i < PENDING; i++)
-    await call("POST", "/order/manual", manualOrder(n++));
+  for (let i = 0; i < PENDING; i += 10) await createOrders(10);
   return n;
 }
 
 function stats(values) {
   const sorted = [...values].sort((a, b) => a - b);
-  const at = (p) =>
-    sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+  const at = (p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
   return { min: sorted[0], median: at(0.5), max: sorted[sorted.length - 1] };
 }
 
@@ -167,9 +163,7 @@ function watchNextCommit(name) {
         .getEntriesByType("resource")
         .filter((e) => e.startTime >= started && e.initiatorType === "fetch");
       const lastAnswer = Math.max(...answers.map((e) => e.responseEnd));
-      const render = performance
-        .getEntriesByName("dashboard-data:render")
-        .at(-1);
+      const render = performance.getEntriesByName("dashboard-data:render").at(-1);
       observer.disconnect();
       performance.clearResourceTimings();
       done({
@@ -187,13 +181,9 @@ function watchNextCommit(name) {
 
 async function main() {
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-bench-ui-"));
-  const seedOut = execFileSync(
-    serviceBinary,
-    ["seed-demo", "--data-dir", dataDir],
-    {
-      encoding: "utf8",
-    },
-  );
+  const seedOut = execFileSync(serviceBinary, ["seed-demo", "--data-dir", dataDir], {
+    encoding: "utf8",
+  });
   const owner = seedOut
     .split("\n")
     .map((l) => l.split("\t"))
@@ -227,9 +217,7 @@ async function main() {
     await page.getByPlaceholder("E-mail").fill(owner[1]);
     await page.getByPlaceholder("Senha").fill(owner[2]);
     await page.getByRole("button", { name: "Entrar" }).click();
-    await page
-      .getByText("Conectado", { exact: true })
-      .waitFor({ timeout: 60_000 });
+    await page.getByText("Conectado", { exact: true }).waitFor({ timeout: 60_000 });
     await page
       .getByText(`Cliente ${next - 1} Silva`, { exact: false })
       .first()
@@ -247,9 +235,7 @@ async function main() {
     }
     const pendingNow = next - ROUTES * PER_ROUTE;
     console.log(`reload after a push event, ${pendingNow} pending:`);
-    console.log(
-      `  re-render (lists handed to the page → commit): ${fmt(stats(renders))}`,
-    );
+    console.log(`  re-render (lists handed to the page → commit): ${fmt(stats(renders))}`);
     console.log(
       `  last answer → commit (reading and normalising included): ${fmt(stats(fromAnswers))}`,
     );
@@ -298,18 +284,14 @@ async function main() {
     const before = await heap();
     const refresh = page.getByRole("button", { name: "Atualizar" });
     for (let i = 0; i < HEAP_RELOADS; i++) {
-      const done = page.waitForResponse((r) =>
-        r.url().includes("/missing-fees"),
-      );
+      const done = page.waitForResponse((r) => r.url().includes("/missing-fees"));
       await refresh.click();
       await done;
       await refresh.isEnabled();
     }
     const after = await heap();
     const mb = (b) => (b / 1048576).toFixed(1);
-    console.log(
-      `JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`,
-    );
+    console.log(`JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`);
   } finally {
     await browser.close();
     ui.close();
