@@ -197,6 +197,7 @@ async function main() {
       "--headless",
       "--disable-gpu",
       "--js-flags=--expose-gc",
+      "--enable-precise-memory-info",
       "--no-first-run",
     ],
   });
@@ -281,17 +282,18 @@ async function main() {
         globalThis.gc();
         return performance.memory.usedJSHeapSize;
       });
-    const before = await heap();
+    // Readings after 0, 50 and 100 reloads: flat means the reloads leave nothing behind.
     const refresh = page.getByRole("button", { name: "Atualizar" });
-    for (let i = 0; i < HEAP_RELOADS; i++) {
+    const readings = [await heap()];
+    for (let i = 1; i <= HEAP_RELOADS; i++) {
       const done = page.waitForResponse((r) => r.url().includes("/missing-fees"));
       await refresh.click();
       await done;
-      await refresh.isEnabled();
+      await page.evaluate(() => performance.clearResourceTimings());
+      if (i % 50 === 0) readings.push(await heap());
     }
-    const after = await heap();
     const mb = (b) => (b / 1048576).toFixed(1);
-    console.log(`JS heap: ${mb(before)} MB before, ${mb(after)} MB after ${HEAP_RELOADS} reloads`);
+    console.log(`JS heap after 0 / 50 / 100 reloads: ${readings.map(mb).join(" / ")} MB`);
   } finally {
     await browser.close();
     ui.close();
