@@ -196,6 +196,22 @@ TEST_P(ServiceProcessTest, RepeatedFailuresLockTheAccountWithBothRetryHeaders) {
   EXPECT_EQ(login(client, service_->account(0, "MOTOBOY", 1)).status, 200);
 }
 
+// PostgreSQL cuts text at a NUL: "e-mail NUL anything" must not be a second, unlocked account.
+TEST_P(ServiceProcessTest, ALockedAccountStaysLockedWhateverFollowsANulInTheEmail) {
+  HttpClient client = service_->client();
+  const Account& owner = service_->account(0, "OWNER");
+  for (int attempt = 0; attempt < 3; ++attempt) login(client, owner.email, "wrong");
+  ASSERT_EQ(login(client, owner).status, 429);
+  for (const std::string& suffix : {std::string(1, '\0'), std::string(1, '\0') + "x",
+                                    std::string("\x01"), std::string("\n") + "x"}) {
+    const ClientResponse disguised = login(client, owner.email + suffix, owner.password);
+    EXPECT_EQ(disguised.status, 400) << json(suffix).dump() << " " << disguised.body;
+    EXPECT_EQ(disguised.json().at("code"), "INVALID_CHARACTERS");
+  }
+  // A password is kept as typed; only a NUL is refused there.
+  EXPECT_EQ(login(client, owner.email, owner.password + std::string(1, '\0')).status, 400);
+}
+
 TEST_P(ServiceProcessTest, RefreshIssuesAWorkingAccessTokenAndRefusesBadOnes) {
   HttpClient client = service_->client();
   const json session = login(client, service_->account(0, "OWNER")).json();

@@ -36,17 +36,17 @@ void register_account_routes(http::Router& router, const Authenticator& authenti
   router.post("/auth/password-reset/confirm", [&](const http::RequestContext& context) {
     const auto body = http::parse_json_object(context.request);
     reset.confirm(trimmed_email(body), http::required_string(body, "verificationCode"),
-                  http::required_string(body, "newPassword"));
+                  http::required_string(body, "newPassword", http::TextKind::kSecret));
     return http::no_content();
   });
 
   router.patch("/auth/password", [&](const http::RequestContext& context) {
     const Caller caller = authenticator.require(context.request);
     const auto body = http::parse_json_object(context.request);
-    change.change(caller.user_id, http::required_string(body, "currentPassword"),
-                  http::required_string(body, "newPassword"),
-                  http::optional_string(body, "refreshToken").value_or(""),
-                  context.request.client_address);
+    change.change(
+        caller.user_id, http::required_string(body, "currentPassword", http::TextKind::kSecret),
+        http::required_string(body, "newPassword", http::TextKind::kSecret),
+        http::optional_string(body, "refreshToken").value_or(""), context.request.client_address);
     return http::no_content();
   });
 }

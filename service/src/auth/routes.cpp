@@ -9,7 +9,7 @@ void register_auth_routes(http::Router& router, SignInService& sign_in) {
   router.post("/auth/login", [&](const http::RequestContext& context) {
     const auto body = http::parse_json_object(context.request);
     const std::string email = http::required_string(body, "email");
-    const std::string password = http::required_string(body, "password");
+    const std::string password = http::required_string(body, "password", http::TextKind::kSecret);
     const SignInResult result = sign_in.sign_in(email, password, context.request.client_address);
     return http::json_response(
         200,

@@ -41,6 +41,9 @@ struct MyProblem {
 
 MyProblem require_my_problem(storage::Database& db, const auth::Caller& courier,
                              const std::string& problem_id) {
+  if (!is_record_id(problem_id)) {
+    throw http::ApiError(404, "PROBLEM_NOT_FOUND", "Problema de entrega não encontrado.");
+  }
   const auto row = db.query_one(
       "SELECT id, route_id, status, return_available_at, photo_file FROM delivery_problems"
       " WHERE id = ? AND store_id = ? AND motoboy_id = ?",
@@ -175,7 +178,7 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
     if (!is_known_reason(reason)) {
       throw records::bad_request("INVALID_REASON", "Motivo do problema inválido.");
     }
-    const auto note = records::optional_trimmed(body, "note", 300);
+    const auto note = records::optional_trimmed(body, "note", 300, http::TextKind::kMultiLine);
     const std::string id = new_record_id();
     const std::int64_t now = now_epoch_ms();
     deps.db.transaction([&] {

@@ -46,7 +46,8 @@ void register_adjustment_routes(http::Router& router, const records::DispatchDep
         if (amount == 0) {
           throw records::bad_request("INVALID_AMOUNT", "Informe o valor (ex.: 2,50).");
         }
-        const auto note = records::optional_trimmed(body, "note", kMaxNoteChars);
+        const auto note =
+            records::optional_trimmed(body, "note", kMaxNoteChars, http::TextKind::kMultiLine);
         if (!note) {
           throw records::bad_request("NOTE_REQUIRED", "Informe o motivo do ajuste.");
         }
@@ -79,9 +80,12 @@ void register_adjustment_routes(http::Router& router, const records::DispatchDep
         deps.db.transaction([&] {
           const auto shift = shifts::ShiftRepository(deps.db).require_open(
               caller.store_id, context.params.at("shiftId"));
+          const std::string& adjustment_id = context.params.at("adjustmentId");
           const auto removed =
-              deps.db.execute("DELETE FROM courier_adjustments WHERE id = ? AND shift_id = ?",
-                              {context.params.at("adjustmentId"), shift.id});
+              is_record_id(adjustment_id)
+                  ? deps.db.execute("DELETE FROM courier_adjustments WHERE id = ? AND shift_id = ?",
+                                    {adjustment_id, shift.id})
+                  : 0;
           if (removed == 0) {
             throw http::ApiError(404, "ADJUSTMENT_NOT_FOUND", "Ajuste não encontrado.");
           }

@@ -48,6 +48,7 @@ std::optional<nlohmann::json> CourierAccountRepository::record(
 
 std::optional<CourierAccount> CourierAccountRepository::find(const std::string& store_id,
                                                              const std::string& courier_id) const {
+  if (!is_record_id(courier_id)) return std::nullopt;
   const auto row =
       db_.query_one(std::string(kCourierSelect) + " AND u.id = ?", {store_id, courier_id});
   if (!row) return std::nullopt;

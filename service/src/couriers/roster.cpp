@@ -1,5 +1,6 @@
 #include "couriers/roster.h"
 
+#include "common/ids.h"
 #include "couriers/removal_rule.h"
 
 namespace zumbra::couriers {
@@ -25,6 +26,7 @@ constexpr std::string_view kAdjustments =
 
 bool is_scheduled(storage::Database& db, const std::string& shift_id,
                   const std::string& motoboy_id) {
+  if (!is_record_id(motoboy_id)) return false;
   return db
       .query_one("SELECT 1 FROM shift_couriers WHERE shift_id = ? AND motoboy_id = ?",
                  {shift_id, motoboy_id})

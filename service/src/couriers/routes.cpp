@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/clock.h"
+#include "common/ids.h"
 #include "couriers/candidate_search.h"
 #include "couriers/roster.h"
 #include "http/api_error.h"
@@ -24,8 +25,11 @@ constexpr std::int64_t kThirtyDaysMs = 30LL * 24 * 60 * 60 * 1000;
 std::string require_store_courier(storage::Database& db, const std::string& store_id,
                                   const std::string& motoboy_id) {
   const auto row =
-      db.query_one("SELECT name FROM users WHERE id = ? AND store_id = ? AND role = 'MOTOBOY'",
-                   {motoboy_id, store_id});
+      is_record_id(motoboy_id)
+          ? db.query_one(
+                "SELECT name FROM users WHERE id = ? AND store_id = ? AND role = 'MOTOBOY'",
+                {motoboy_id, store_id})
+          : std::nullopt;
   if (!row) throw http::ApiError(404, "MOTOBOY_NOT_FOUND", "Motoboy não encontrado.");
   return row->text(0);
 }

@@ -1,5 +1,6 @@
 #include "marketplace/intake_record.h"
 
+#include "common/ids.h"
 #include "http/api_error.h"
 
 namespace zumbra::marketplace {
@@ -74,6 +75,7 @@ std::string_view intake_state_name(IntakeState state) {
 
 std::optional<IntakeRecord> find_intake(storage::Database& db, const std::string& store_id,
                                         const std::string& id) {
+  if (!is_record_id(id)) return std::nullopt;
   const auto row =
       db.query_one(std::string(kSelect) + "WHERE id = ? AND store_id = ?", {id, store_id});
   if (!row) return std::nullopt;

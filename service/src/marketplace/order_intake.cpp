@@ -247,8 +247,11 @@ std::string OrderIntake::open_dispute(const std::string& store_id, const std::st
 void OrderIntake::close_dispute(const std::string& store_id, const std::string& dispute_id) {
   const bool changed = db_.transaction([&] {
     const auto row =
-        db_.query_one("SELECT closed_at FROM marketplace_disputes WHERE id = ? AND store_id = ?",
-                      {dispute_id, store_id});
+        is_record_id(dispute_id)
+            ? db_.query_one(
+                  "SELECT closed_at FROM marketplace_disputes WHERE id = ? AND store_id = ?",
+                  {dispute_id, store_id})
+            : std::nullopt;
     if (!row) throw http::ApiError(404, "DISPUTE_NOT_FOUND", "Negociação não encontrada.");
     if (!row->is_null(0)) return false;
     db_.execute("UPDATE marketplace_disputes SET closed_at = ? WHERE id = ?",

@@ -106,9 +106,10 @@ void register_sandbox_routes(http::Router& router, MarketplaceParts& parts) {
     const std::string& store_id = context.params.at("storeId");
     require_store(parts, store_id);
     const nlohmann::json body = http::parse_json_object(context.request);
-    MerchantStatus status{context.params.at("merchantId"),
-                          records::optional_trimmed(body, "name", 120), open_flag(body),
-                          records::optional_trimmed(body, "message", 300).value_or("")};
+    MerchantStatus status{
+        context.params.at("merchantId"), records::optional_trimmed(body, "name", 120),
+        open_flag(body),
+        records::optional_trimmed(body, "message", 300, http::TextKind::kMultiLine).value_or("")};
     parts.sandbox->set_merchant(store_id, status);
     // The consoles read the iFood stores' status on their own clock; nothing to announce.
     return http::json_response(

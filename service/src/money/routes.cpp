@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/clock.h"
+#include "common/ids.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
 #include "money/cents.h"
@@ -16,6 +17,10 @@ namespace zumbra::money {
 namespace {
 
 using records::conflict;
+
+http::ApiError cancellation_not_found() {
+  return {404, "CANCELLATION_NOT_FOUND", "Cancelamento em rota não encontrado neste turno."};
+}
 
 nlohmann::json text_or_null(const std::optional<std::string>& text) {
   return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
@@ -116,15 +121,13 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
       const auto shift = shifts::ShiftRepository(deps.db).require_open(
           caller.store_id, context.params.at("shiftId"));
       for (const auto& [order_id, pay] : wanted) {
+        if (!is_record_id(order_id)) throw cancellation_not_found();
         const auto changed = deps.db.execute(
             "UPDATE orders SET cancel_fee_decided = 1, cancel_pay_fee = ? WHERE id = ? AND"
             " shift_id = ? AND store_id = ? AND status = 'CANCELLED' AND"
             " cancelled_from_motoboy_id IS NOT NULL",
             {std::int64_t{pay}, order_id, shift.id, caller.store_id});
-        if (changed == 0) {
-          throw http::ApiError(404, "CANCELLATION_NOT_FOUND",
-                               "Cancelamento em rota não encontrado neste turno.");
-        }
+        if (changed == 0) throw cancellation_not_found();
       }
     });
     publish(deps, caller.store_id);

@@ -88,6 +88,9 @@ void register_group_routes(http::Router& router, const records::DispatchDeps& de
   router.del("/order/group/{groupId}", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
     const std::string& group_id = context.params.at("groupId");
+    if (!is_record_id(group_id)) {
+      throw http::ApiError(404, "GROUP_NOT_FOUND", "Grupo não encontrado.");
+    }
     deps.db.transaction([&] {
       const auto rows = deps.db.query(
           "SELECT o.status, s.status FROM orders o JOIN shifts s ON s.id = o.shift_id"

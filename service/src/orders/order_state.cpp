@@ -1,5 +1,6 @@
 #include "orders/order_state.h"
 
+#include "common/ids.h"
 #include "http/api_error.h"
 #include "records/request_fields.h"
 
@@ -7,6 +8,7 @@ namespace zumbra::orders {
 
 std::optional<OrderState> load_order_state(storage::Database& db, const std::string& store_id,
                                            const std::string& order_id) {
+  if (!is_record_id(order_id)) return std::nullopt;
   const auto row = db.query_one(
       "SELECT o.id, o.shift_id, o.status, o.source, o.fulfillment, o.group_id, o.latitude,"
       " o.longitude, o.amount_to_collect_cents, r.id, r.status, r.motoboy_id"

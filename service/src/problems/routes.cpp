@@ -1,6 +1,7 @@
 #include "problems/routes.h"
 
 #include "common/clock.h"
+#include "common/ids.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
 #include "orders/order_state.h"
@@ -21,6 +22,9 @@ struct ProblemRow {
 
 ProblemRow require_problem(storage::Database& db, const std::string& store_id,
                            const std::string& problem_id) {
+  if (!is_record_id(problem_id)) {
+    throw http::ApiError(404, "PROBLEM_NOT_FOUND", "Problema de entrega não encontrado.");
+  }
   const auto row = db.query_one(
       "SELECT id, shift_id, status, photo_file FROM delivery_problems WHERE id = ? AND store_id = "
       "?",

@@ -74,10 +74,11 @@ std::size_t utf8_length(std::string_view text) {
 }
 
 std::optional<std::string> optional_trimmed(const nlohmann::json& body, std::string_view field,
-                                            std::size_t max_chars) {
-  const auto raw = http::optional_string(body, field);
+                                            std::size_t max_chars, http::TextKind kind) {
+  const auto raw = http::optional_string(body, field, http::TextKind::kSecret);
   if (!raw) return std::nullopt;
   std::string value = trim(*raw);
+  if (!http::allowed_text(value, kind)) throw http::forbidden_characters(field);
   if (value.empty()) return std::nullopt;
   if (utf8_length(value) > max_chars) {
     throw bad_request("FIELD_TOO_LONG", "O campo \"" + std::string(field) + "\" aceita no máximo " +

@@ -8,6 +8,7 @@
 
 #include "auth/bearer.h"
 #include "http/api_error.h"
+#include "http/text_rules.h"
 
 namespace zumbra::records {
 
@@ -23,9 +24,11 @@ std::optional<bool> optional_bool(const nlohmann::json& body, std::string_view f
 bool required_bool(const nlohmann::json& body, std::string_view field);
 // A non-empty list of distinct, non-empty texts.
 std::vector<std::string> required_id_list(const nlohmann::json& body, std::string_view field);
-// Trimmed text, blank becomes nothing; longer than max_chars (UTF-8 characters) is a 400.
+// Trimmed text, blank becomes nothing; longer than max_chars (UTF-8 characters) or holding
+// characters its kind refuses is a 400.
 std::optional<std::string> optional_trimmed(const nlohmann::json& body, std::string_view field,
-                                            std::size_t max_chars);
+                                            std::size_t max_chars,
+                                            http::TextKind kind = http::TextKind::kLine);
 
 std::string trim(std::string_view text);
 std::size_t utf8_length(std::string_view text);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "common/ids.h"
 #include "http/api_error.h"
 #include "orders/order_state.h"
 #include "records/request_fields.h"
@@ -11,6 +12,7 @@ namespace zumbra::routes {
 
 RouteState require_route(storage::Database& db, const std::string& store_id,
                          const std::string& route_id) {
+  if (!is_record_id(route_id)) throw http::ApiError(404, "ROUTE_NOT_FOUND", "Rota não encontrada.");
   const auto row = db.query_one(
       "SELECT id, shift_id, status, motoboy_id FROM routes WHERE id = ? AND store_id = ?",
       {route_id, store_id});

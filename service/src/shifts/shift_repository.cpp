@@ -37,6 +37,7 @@ std::optional<Shift> ShiftRepository::current(const std::string& store_id) const
 
 std::optional<Shift> ShiftRepository::find(const std::string& store_id,
                                            const std::string& shift_id) const {
+  if (!is_record_id(shift_id)) return std::nullopt;
   const auto row =
       db_.query_one(std::string(kColumns) + "WHERE id = ? AND store_id = ?", {shift_id, store_id});
   if (!row) return std::nullopt;

@@ -11,8 +11,9 @@ namespace {
 constexpr std::size_t kMinPasswordChars = 8;
 constexpr std::size_t kMaxPasswordChars = 128;
 
-std::string text_field(const nlohmann::json& body, std::string_view field) {
-  return http::optional_string(body, field).value_or("");
+std::string text_field(const nlohmann::json& body, std::string_view field,
+                       http::TextKind kind = http::TextKind::kLine) {
+  return http::optional_string(body, field, kind).value_or("");
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ std::string account_email(const nlohmann::json& body, std::string_view field) {
 }
 
 std::string account_password(const nlohmann::json& body, std::string_view field) {
-  std::string password = text_field(body, field);
+  std::string password = text_field(body, field, http::TextKind::kSecret);
   const std::size_t length = records::utf8_length(password);
   if (length < kMinPasswordChars) {
     throw records::bad_request("WEAK_PASSWORD", "A senha deve ter no mínimo 8 caracteres.");

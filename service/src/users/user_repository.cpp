@@ -62,6 +62,7 @@ std::optional<User> UserRepository::find_in_store(const std::string& user_id,
 
 std::optional<User> UserRepository::find_account(const std::string& user_id,
                                                  const std::string& store_id) const {
+  if (!is_record_id(user_id)) return std::nullopt;
   const auto row =
       db_.query_one(select_users("", " WHERE u.id = ? AND u.store_id = ? AND u.removed_at IS NULL"),
                     {user_id, store_id});
