@@ -33,6 +33,55 @@ TEST(Money, ReaisBecomeWholeCentsFromNumbersAndNumericTexts) {
   for (const Case& c : cases) EXPECT_EQ(money::parse_reais(c.value), c.cents) << c.value;
 }
 
+TEST(Money, TextAmountsAreASignDigitsAndAtMostTwoDecimals) {
+  struct Case {
+    std::string text;
+    std::optional<std::int64_t> cents;
+  };
+  const std::vector<Case> cases = {
+      {"7.50", 750},
+      {"7.5", 750},
+      {"7", 700},
+      {"0", 0},
+      {"-3.25", -325},
+      {"+12.05", 1205},
+      {"000010.10", 1010},
+      {"999999999999.99", 99'999'999'999'999},
+      // What strtod would take, and nothing a form sends as money:
+      {"0x10", std::nullopt},
+      {"0x1p3", std::nullopt},
+      {"1e3", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      // Spaces, bare dots, commas, a third decimal, signs alone or doubled:
+      {" 9.5", std::nullopt},
+      {"9.5 ", std::nullopt},
+      {"9.", std::nullopt},
+      {".5", std::nullopt},
+      {"12,50", std::nullopt},
+      {"1.005", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"-", std::nullopt},
+      {"--1", std::nullopt},
+      {"+-1", std::nullopt},
+      {"", std::nullopt},
+      {"1000000000000", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(money::reais_text_cents(c.text), c.cents) << '"' << c.text << '"';
+    EXPECT_EQ(money::parse_reais(json(c.text)), c.cents) << '"' << c.text << '"';
+  }
+}
+
+TEST(Money, DecimalTextsForDistancesArePlainNumbersToo) {
+  EXPECT_EQ(money::decimal_value(json("2.75")), 2.75);
+  EXPECT_EQ(money::decimal_value(json("-3")), -3.0);
+  EXPECT_EQ(money::decimal_value(json(4.5)), 4.5);
+  for (const std::string text : {"0x10", "1e3", " 2", "2.", ".5", "", "inf"}) {
+    EXPECT_EQ(money::decimal_value(json(text)), std::nullopt) << '"' << text << '"';
+  }
+}
+
 TEST(Money, RequestAmountsAreBoundedAndSigned) {
   const json body = {{"ok", 10000.0}, {"over", 10000.01}, {"negative", -1},
                      {"zero", 0},     {"text", "12,50"},  {"null", nullptr}};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "http/api_error.h"
 
@@ -15,23 +16,60 @@ http::ApiError invalid_amount(std::string_view field) {
               "\" é inválido. Informe um valor em reais de até R$ 10.000,00."};
 }
 
+bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// The text after one optional leading sign.
+std::string_view unsigned_part(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  return text;
+}
+
 }  // namespace
 
 std::optional<double> decimal_value(const nlohmann::json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  if (text.empty() || text.size() > 32) return std::nullopt;
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return std::nullopt;
-  return number;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() > 32) return std::nullopt;
+  const std::string_view digits = unsigned_part(text);
+  const auto dot = digits.find('.');
+  const std::string_view whole = digits.substr(0, dot);
+  if (!all_digits(whole)) return std::nullopt;
+  if (dot != std::string_view::npos && !all_digits(digits.substr(dot + 1))) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<std::int64_t> reais_text_cents(std::string_view text) {
+  const std::string_view digits = unsigned_part(text);
+  const auto dot = digits.find('.');
+  const std::string_view whole = digits.substr(0, dot);
+  const std::string_view fraction =
+      dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
+  // Twelve digits of reais is far past any limit and keeps the cents inside 64 bits.
+  if (!all_digits(whole) || whole.size() > 12) return std::nullopt;
+  if (dot != std::string_view::npos && (!all_digits(fraction) || fraction.size() > 2)) {
+    return std::nullopt;
+  }
+  std::int64_t cents = 0;
+  for (const char c : whole) cents = cents * 10 + (c - '0');
+  cents *= 100;
+  if (!fraction.empty()) cents += (fraction[0] - '0') * 10;
+  if (fraction.size() == 2) cents += fraction[1] - '0';
+  return text.front() == '-' ? -cents : cents;
 }
 
 std::optional<std::int64_t> parse_reais(const nlohmann::json& value) {
-  const auto number = decimal_value(value);
-  if (!number || !std::isfinite(*number) || std::fabs(*number) > 1e12) return std::nullopt;
-  return static_cast<std::int64_t>(std::llround(*number * 100.0));
+  if (value.is_string()) return reais_text_cents(value.get_ref<const std::string&>());
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > 1e12) return std::nullopt;
+  return static_cast<std::int64_t>(std::llround(number * 100.0));
 }
 
 nlohmann::json reais(std::int64_t cents) {
