@@ -17,6 +17,8 @@ HttpResponse Dispatcher::handle(const HttpRequest& request) const {
     cors_.decorate(request, response);
   }
   response.set_header("X-Request-Id", request.request_id);
+  // Every answer is exactly the type it says, photos above all: no sniffing it into HTML.
+  response.set_header("X-Content-Type-Options", "nosniff");
   return response;
 }
 

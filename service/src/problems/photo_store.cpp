@@ -27,18 +27,14 @@ bool is_our_file_name(std::string_view name) {
   return ext == ".jpg" || ext == ".png" || ext == ".webp";
 }
 
-}  // namespace
-
-std::optional<std::string> image_content_type(std::string_view bytes) {
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF") return "image/jpeg";
-  if (bytes.size() >= 8 && bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8)) {
-    return "image/png";
-  }
-  if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") {
-    return "image/webp";
-  }
-  return std::nullopt;
+// The type the photo was checked as when it was stored, kept in its name.
+std::string_view stored_content_type(std::string_view name) {
+  if (name.ends_with(".png")) return "image/png";
+  if (name.ends_with(".webp")) return "image/webp";
+  return "image/jpeg";
 }
+
+}  // namespace
 
 std::string save_photo(const std::filesystem::path& data_dir, const std::string& store_id,
                        std::string_view bytes) {
@@ -48,7 +44,7 @@ std::string save_photo(const std::filesystem::path& data_dir, const std::string&
   if (bytes.size() > kMaxPhotoBytes) {
     throw records::bad_request("PHOTO_TOO_LARGE", "A foto é grande demais. O limite é de 900 KB.");
   }
-  const auto type = image_content_type(bytes);
+  const auto type = bytes.size() < kMinPhotoBytes ? std::nullopt : image_content_type(bytes);
   if (!type) {
     throw records::bad_request("PHOTO_NOT_IMAGE",
                                "O arquivo enviado não é uma foto JPEG, PNG ou WebP.");
@@ -79,7 +75,7 @@ http::HttpResponse photo_response(const std::filesystem::path& data_dir,
   http::HttpResponse response;
   response.status = 200;
   response.body = bytes.str();
-  response.set_header("Content-Type", image_content_type(response.body).value_or("image/jpeg"));
+  response.set_header("Content-Type", std::string(stored_content_type(*file_name)));
   response.set_header("Cache-Control", "private, no-store");
   return response;
 }

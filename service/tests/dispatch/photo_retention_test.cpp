@@ -12,32 +12,33 @@
 #include "problems/photo_store.h"
 #include "storage/migrations.h"
 #include "storage/open_database.h"
+#include "support/photo_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace zumbra {
 namespace {
 
-const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "jpeg body";
-
-TEST(PhotoStore, AcceptsOnlyImagesByTheirFirstBytes) {
-  struct Case {
-    std::string bytes;
-    std::optional<std::string> type;
-  };
-  const std::vector<Case> cases = {
-      {kJpeg, "image/jpeg"},
-      {std::string("\x89PNG\r\n\x1A\n", 8) + "png", "image/png"},
-      {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "image/webp"},
-      {"GIF89a", std::nullopt},
-      {"<svg xmlns=", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(problems::image_content_type(c.bytes), c.type) << c.bytes;
-
+TEST(PhotoStore, SavesOnlyRealImagesAndServesThemAsTheTypeTheyWereCheckedAs) {
   testing::TempDir dir;
-  for (const std::string& bad : {std::string(), std::string("plain text"),
-                                 kJpeg + std::string(problems::kMaxPhotoBytes, 'x')}) {
-    EXPECT_THROW(problems::save_photo(dir.path(), "store", bad), http::ApiError);
+  for (const auto& [fixture, ext, type] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"photo.jpg", ".jpg", "image/jpeg"},
+           {"photo.png", ".png", "image/png"},
+           {"photo.webp", ".webp", "image/webp"}}) {
+    const std::string bytes = testing::photo_fixture(fixture);
+    const std::string name = problems::save_photo(dir.path(), "store", bytes);
+    EXPECT_TRUE(name.ends_with(ext)) << name;
+    const http::HttpResponse served = problems::photo_response(dir.path(), "store", name);
+    EXPECT_EQ(served.body, bytes);
+    EXPECT_EQ(served.headers, (std::vector<std::pair<std::string, std::string>>{
+                                  {"Content-Type", type}, {"Cache-Control", "private, no-store"}}));
+  }
+  const std::string jpeg = testing::photo_fixture("photo.jpg");
+  for (const std::string& bad :
+       {std::string(), std::string("plain text"), std::string("\xFF\xD8\xFF", 3),
+        jpeg.substr(0, problems::kMinPhotoBytes - 1),
+        jpeg + std::string(problems::kMaxPhotoBytes, 'x')}) {
+    EXPECT_THROW(problems::save_photo(dir.path(), "store", bad), http::ApiError) << bad.size();
   }
 }
 
@@ -47,8 +48,10 @@ TEST(PhotoRetention, OldPhotosAreRemovedAndAnswerGone) {
   storage::apply_migrations(*db, storage::all_migrations(), 1);
   db->execute("INSERT INTO stores (id, name, created_at) VALUES ('s', 'Loja', 1)");
   db->execute("INSERT INTO shifts (id, store_id, status, opened_at) VALUES ('t', 's', 'OPEN', 1)");
-  const std::string old_file = problems::save_photo(dir.path(), "s", kJpeg);
-  const std::string new_file = problems::save_photo(dir.path(), "s", kJpeg);
+  const std::string old_file =
+      problems::save_photo(dir.path(), "s", testing::photo_fixture("photo.jpg"));
+  const std::string new_file =
+      problems::save_photo(dir.path(), "s", testing::photo_fixture("photo.jpg"));
   for (const auto& [id, file, at] : std::vector<std::tuple<std::string, std::string, std::int64_t>>{
            {"old", old_file, 1'000}, {"new", new_file, 5'000}}) {
     db->execute(
@@ -57,7 +60,8 @@ TEST(PhotoRetention, OldPhotosAreRemovedAndAnswerGone) {
         " ?, ?)",
         {id, file, at});
   }
-  EXPECT_EQ(problems::photo_response(dir.path(), "s", old_file).body, kJpeg);
+  EXPECT_EQ(problems::photo_response(dir.path(), "s", old_file).body,
+            testing::photo_fixture("photo.jpg"));
 
   EXPECT_EQ(problems::prune_photos_before(*db, dir.path(), 2'000), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "photos" / "s" / old_file));
@@ -91,7 +95,8 @@ TEST(PhotoRetention, TheJobPrunesOnceAtStartWithTheRetentionPeriod) {
         "INSERT INTO orders (id, store_id, shift_id, source, status, created_at,"
         " delivery_photo_file, delivery_photo_at) VALUES (?, 's', 't', 'MANUAL', 'DELIVERED', 1,"
         " ?, ?)",
-        {id, problems::save_photo(dir.path(), "s", kJpeg), now - age_days * kDayMs});
+        {id, problems::save_photo(dir.path(), "s", testing::photo_fixture("photo.jpg")),
+         now - age_days * kDayMs});
   }
   const auto photo_of = [&](const std::string& id) {
     return db->query_one("SELECT delivery_photo_file FROM orders WHERE id = ?", {id});
