@@ -478,6 +478,61 @@ TEST_P(ServiceProcessTest, ARequestUnderWayWhenSigtermArrivesIsStillAnswered) {
 INSTANTIATE_TEST_SUITE_P(Engines, ServiceProcessTest,
                          ::testing::Values(Engine::kSqlite, Engine::kPostgres), engine_label);
 
+// The SQLite file holds password and token hashes: nobody but the service's user reads it.
+TEST(ServiceStorageFiles, ANewDataDirectoryAndItsDatabaseAreTheOwnersAlone) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  {
+    ServiceProcess service({"--data-dir", data.string()}, dir.path() / "service.log");
+    // Opened in WAL mode, the database has its -wal and -shm files while the service runs.
+    for (const std::string name : {"zumbra.db", "zumbra.db-wal", "zumbra.db-shm"}) {
+      const fs::path file = data / name;
+      ASSERT_TRUE(fs::exists(file)) << name;
+      EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write)
+          << name;
+    }
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(service.terminate(), 0);
+  }
+  std::ifstream log(dir.path() / "service.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("storage_readable_by_others"), std::string::npos) << text;
+}
+
+TEST(ServiceStorageFiles, AStartWarnsWhenOthersCanReadTheDataDirectoryOrDatabase) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  const fs::path data = dir.path() / "shared";
+  fs::create_directories(data);
+  fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  {
+    ServiceProcess first({"--data-dir", data.string()}, dir.path() / "first.log");
+    EXPECT_EQ(first.terminate(), 0);
+  }
+  fs::permissions(data / "zumbra.db", fs::perms::group_read, fs::perm_options::add);
+  {
+    ServiceProcess second({"--data-dir", data.string()}, dir.path() / "second.log");
+    EXPECT_EQ(second.terminate(), 0);
+  }
+  const auto warned_paths = [&](const std::string& log_name) {
+    std::ifstream log(dir.path() / log_name);
+    std::vector<std::string> paths;
+    std::string line;
+    while (std::getline(log, line)) {
+      if (line.find("\"storage_readable_by_others\"") == std::string::npos) continue;
+      paths.push_back(json::parse(line).at("path"));
+    }
+    return paths;
+  };
+  // The existing folder's rights are the owner's choice: warned about, left as they are.
+  EXPECT_EQ(warned_paths("first.log"), std::vector<std::string>{data.string()});
+  EXPECT_EQ(warned_paths("second.log"),
+            (std::vector<std::string>{data.string(), (data / "zumbra.db").string()}));
+}
+
 // The per-address limit, on its own process so other tests do not feed it.
 TEST(ServiceAddressLockout, ManyAccountsFromOneAddressLockTheAddress) {
   RunningService service(Engine::kSqlite,

@@ -1,6 +1,7 @@
 #include "storage/open_database.h"
 
 #include "storage/postgres_database.h"
+#include "storage/private_files.h"
 #include "storage/sqlite_database.h"
 
 namespace zumbra::storage {
@@ -17,7 +18,15 @@ std::unique_ptr<Database> open_database(const std::string& database_url,
     if (std::filesystem::create_directories(data_dir)) {
       std::filesystem::permissions(data_dir, std::filesystem::perms::owner_all);
     }
-    return std::make_unique<SqliteDatabase>(data_dir / "zumbra.db");
+    const std::filesystem::path file = data_dir / "zumbra.db";
+    const bool created = create_private_file(file);
+    auto db = std::make_unique<SqliteDatabase>(file);
+    if (created) {
+      keep_private_if_present(file.string() + "-wal");
+      keep_private_if_present(file.string() + "-shm");
+    }
+    warn_if_readable_by_others(data_dir, file);
+    return db;
   }
   if (is_postgres_url(database_url)) return std::make_unique<PostgresDatabase>(database_url);
   throw StorageError("endereço de banco não reconhecido: use postgresql://…");
