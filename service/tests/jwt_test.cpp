@@ -12,7 +12,7 @@ namespace {
 const std::string kKey = "0123456789abcdef0123456789abcdef";
 
 AccessClaims sample_claims() {
-  return {"user-1", "store-1", Role::kCashier, 1'000, 1'900};
+  return {"user-1", "store-1", Role::kCashier, 1'000, 1'900, "sign-in-1"};
 }
 
 std::string part(const std::string& token, int index) {
@@ -31,6 +31,7 @@ TEST(AccessToken, RoundTripsEveryClaim) {
   EXPECT_EQ(claims->role, Role::kCashier);
   EXPECT_EQ(claims->issued_at, 1'000);
   EXPECT_EQ(claims->expires_at, 1'900);
+  EXPECT_EQ(claims->session_id, "sign-in-1");
 
   // The payload is plain JWT that any reader can decode.
   const auto payload = nlohmann::json::parse(*base64url_decode(part(token, 1)));
@@ -92,6 +93,21 @@ TEST(AccessToken, RefusesEveryKindOfBadToken) {
       {"numeric subject",
        signed_with(hs256,
                    {{"sub", 7}, {"storeId", "s"}, {"role", "OWNER"}, {"iat", 1}, {"exp", 9'999}},
+                   kKey),
+       1'500, TokenRejection::kBadClaims},
+      {"no sign-in id",
+       signed_with(hs256,
+                   {{"sub", "u"}, {"storeId", "s"}, {"role", "OWNER"}, {"iat", 1}, {"exp", 9'999}},
+                   kKey),
+       1'500, TokenRejection::kBadClaims},
+      {"empty sign-in id",
+       signed_with(hs256,
+                   {{"sub", "u"},
+                    {"storeId", "s"},
+                    {"role", "OWNER"},
+                    {"iat", 1},
+                    {"exp", 9'999},
+                    {"sid", ""}},
                    kKey),
        1'500, TokenRejection::kBadClaims},
       {"no expiry",

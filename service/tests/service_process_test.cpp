@@ -289,9 +289,16 @@ TEST_P(ServiceProcessTest, BearerTokensMustBeValidCurrentAndMatchTheirUser) {
   const json second = login(client, service_->account(1, "OWNER")).json();
   const std::string key = service_->signing_key();
   const std::int64_t now = std::time(nullptr);
+  // Forged tokens name the first owner's real sign-in, so only what is forged differs.
+  const std::string first_token = first.at("accessToken");
+  const auto payload_start = first_token.find('.') + 1;
+  const std::string first_sign_in = json::parse(*auth::base64url_decode(first_token.substr(
+      payload_start, first_token.find('.', payload_start) - payload_start)))
+                                        .at("sid");
   const auto forge = [&](const std::string& user, const std::string& store, std::int64_t exp,
                          const std::string& with_key) {
-    return auth::encode_access_token({user, store, auth::Role::kOwner, now - 10, exp}, with_key);
+    return auth::encode_access_token(
+        {user, store, auth::Role::kOwner, now - 10, exp, first_sign_in}, with_key);
   };
   const std::string first_user = first.at("user").at("id");
   const std::string first_store = first.at("storeId");

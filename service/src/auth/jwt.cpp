@@ -21,7 +21,8 @@ std::string encode_access_token(const AccessClaims& claims, std::string_view key
                         {"storeId", claims.store_id},
                         {"role", std::string(role_name(claims.role))},
                         {"iat", claims.issued_at},
-                        {"exp", claims.expires_at}};
+                        {"exp", claims.expires_at},
+                        {"sid", claims.session_id}};
   std::string signing_input =
       base64url_encode(header.dump()) + "." + base64url_encode(payload.dump());
   const std::string signature = signature_of(signing_input, key);
@@ -60,16 +61,18 @@ TokenCheck verify_access_token(std::string_view token, std::string_view key,
   const auto role = payload.find("role");
   const auto iat = payload.find("iat");
   const auto exp = payload.find("exp");
+  const auto sid = payload.find("sid");
   if (sub == payload.end() || !sub->is_string() || store == payload.end() || !store->is_string() ||
       role == payload.end() || !role->is_string() || iat == payload.end() ||
-      !iat->is_number_integer() || exp == payload.end() || !exp->is_number_integer()) {
+      !iat->is_number_integer() || exp == payload.end() || !exp->is_number_integer() ||
+      sid == payload.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) {
     return TokenRejection::kBadClaims;
   }
   const auto parsed_role = parse_role(role->get<std::string>());
   if (!parsed_role) return TokenRejection::kBadClaims;
 
-  AccessClaims claims{sub->get<std::string>(), store->get<std::string>(), *parsed_role,
-                      iat->get<std::int64_t>(), exp->get<std::int64_t>()};
+  AccessClaims claims{sub->get<std::string>(),  store->get<std::string>(), *parsed_role,
+                      iat->get<std::int64_t>(), exp->get<std::int64_t>(),  sid->get<std::string>()};
   if (now_seconds >= claims.expires_at) return TokenRejection::kExpired;
   return claims;
 }

@@ -16,6 +16,7 @@ struct AccessClaims {
   Role role = Role::kOwner;
   std::int64_t issued_at = 0;   // `iat`, seconds since the epoch
   std::int64_t expires_at = 0;  // `exp`, seconds since the epoch
+  std::string session_id;       // `sid`: the sign-in (refresh token) it was issued for
 };
 
 enum class TokenRejection { kMalformed, kBadAlgorithm, kBadSignature, kBadClaims, kExpired };

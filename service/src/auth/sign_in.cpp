@@ -71,28 +71,29 @@ SignInResult SignInService::sign_in(const std::string& email, const std::string&
   if (!found->user.active) throw account_inactive();
 
   const std::int64_t now_ms = now_epoch_ms();
-  return {access_token_for(found->user, now_ms), refresh_tokens_.issue(found->user.id, now_ms),
-          found->user};
+  const auto issued = refresh_tokens_.issue(found->user.id, now_ms);
+  return {access_token_for(found->user, issued.session_id, now_ms), issued.token, found->user};
 }
 
 std::string SignInService::renew_access_token(const std::string& refresh_token) {
   const std::int64_t now_ms = now_epoch_ms();
-  const auto user_id = refresh_tokens_.active_user(refresh_token, now_ms);
-  if (!user_id) throw session_expired();
-  const auto user = users_.find_by_id(*user_id);
+  const auto session = refresh_tokens_.active_sign_in(refresh_token, now_ms);
+  if (!session) throw session_expired();
+  const auto user = users_.find_by_id(session->user_id);
   if (!user || !user->active) throw session_expired();
-  return access_token_for(*user, now_ms);
+  return access_token_for(*user, session->session_id, now_ms);
 }
 
 void SignInService::sign_out(const std::string& refresh_token) {
   refresh_tokens_.revoke(refresh_token, now_epoch_ms());
 }
 
-std::string SignInService::access_token_for(const users::User& user, std::int64_t now_ms) const {
+std::string SignInService::access_token_for(const users::User& user, const std::string& session_id,
+                                            std::int64_t now_ms) const {
   const std::int64_t now_seconds = now_ms / 1000;
-  return encode_access_token(
-      {user.id, user.store_id, user.role, now_seconds, now_seconds + access_token_seconds_},
-      signing_key_);
+  return encode_access_token({user.id, user.store_id, user.role, now_seconds,
+                              now_seconds + access_token_seconds_, session_id},
+                             signing_key_);
 }
 
 }  // namespace zumbra::auth

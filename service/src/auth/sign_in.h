@@ -31,7 +31,8 @@ class SignInService {
   void sign_out(const std::string& refresh_token);
 
  private:
-  std::string access_token_for(const users::User& user, std::int64_t now_ms) const;
+  std::string access_token_for(const users::User& user, const std::string& session_id,
+                               std::int64_t now_ms) const;
 
   const users::UserRepository& users_;
   const PasswordHasher& hasher_;

@@ -14,6 +14,10 @@ using std::chrono::milliseconds;
 
 // A console that opened a session must join the namespace within this time.
 constexpr milliseconds kConnectDeadline{45000};
+// How often a joined console's sign-in is looked up again: one that ended
+// (signed out, password changed, account switched off) on any instance
+// loses the channel within this time.
+constexpr milliseconds kSignInRecheck{3000};
 // Events carry no data, so a healthy polling console never has more than a
 // few packets waiting; past this it is not polling and is let go.
 constexpr std::size_t kMaxOutbox = 64;
@@ -289,8 +293,8 @@ void EngineSession::on_ping_timer() {
 void EngineSession::arm_member_timer() {
   milliseconds after = kConnectDeadline;
   if (member_) {
-    after = milliseconds(
-        std::max<std::int64_t>(0, member_->expires_at_seconds * 1000 - now_epoch_ms()));
+    after = std::min(kSignInRecheck, milliseconds(std::max<std::int64_t>(
+                                         0, member_->expires_at_seconds * 1000 - now_epoch_ms())));
   }
   member_timer_.expires_after(after);
   member_timer_.async_wait([weak = weak_from_this()](const boost::system::error_code& ec) {
@@ -303,11 +307,24 @@ void EngineSession::on_member_timer() {
   const std::lock_guard lock(mutex_);
   if (mode_ == Mode::kClosed) return;
   if (!member_) return close_locked("no namespace connect", true);
-  if (now_epoch_ms() < member_->expires_at_seconds * 1000) return arm_member_timer();
-  // The token ran out: the console is told to sign in again (a DISCONNECT
-  // from the server, which clients do not retry on their own).
+  const std::int64_t now_ms = now_epoch_ms();
+  if (now_ms < member_->expires_at_seconds * 1000 && still_allowed(now_ms)) {
+    return arm_member_timer();
+  }
+  // The token ran out or its sign-in ended: the console is told to sign in
+  // again (a DISCONNECT from the server, which clients do not retry on their own).
   send(encode_engine_packet(EngineType::kMessage, encode_disconnect()));
   leave_namespace();
+}
+
+bool EngineSession::still_allowed(std::int64_t now_ms) const {
+  try {
+    return authenticator_.still_allowed(*member_, now_ms);
+  } catch (const std::exception& error) {
+    // Storage unreachable for a moment: the console stays, the next check decides.
+    log_event("warn", "realtime_sign_in_check_failed", {{"error", error.what()}});
+    return true;
+  }
 }
 
 void EngineSession::close_locked(std::string_view reason, bool tell_peer) {

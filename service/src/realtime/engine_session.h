@@ -70,6 +70,7 @@ class EngineSession : public std::enable_shared_from_this<EngineSession> {
   void arm_member_timer();
   void on_ping_timer();
   void on_member_timer();
+  bool still_allowed(std::int64_t now_ms) const;
   void close_locked(std::string_view reason, bool tell_peer);
 
   const std::string sid_;

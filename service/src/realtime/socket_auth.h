@@ -8,6 +8,9 @@
 namespace zumbra::users {
 class UserRepository;
 }
+namespace zumbra::auth {
+class RefreshTokens;
+}
 
 namespace zumbra::realtime {
 
@@ -17,6 +20,7 @@ struct Member {
   std::string user_id;
   std::string store_id;
   std::int64_t expires_at_seconds = 0;
+  std::string session_id;  // the sign-in the token belongs to
 };
 
 struct AuthRefusal {
@@ -26,17 +30,22 @@ struct AuthRefusal {
 using AuthOutcome = std::variant<Member, AuthRefusal>;
 
 // Checks the CONNECT packet's auth object ({"token": access token}) the same
-// way the API checks a bearer token, including that the user still exists.
+// way the API checks a bearer token, including that the user still exists
+// and the sign-in has not ended.
 class SocketAuthenticator {
  public:
-  SocketAuthenticator(std::string signing_key, const users::UserRepository& users)
-      : signing_key_(std::move(signing_key)), users_(users) {}
+  SocketAuthenticator(std::string signing_key, const users::UserRepository& users,
+                      const auth::RefreshTokens& sign_ins)
+      : signing_key_(std::move(signing_key)), users_(users), sign_ins_(sign_ins) {}
 
   AuthOutcome authenticate(const nlohmann::json& auth, std::int64_t now_seconds) const;
+  // Whether a connected console may stay: its account and sign-in are still on.
+  bool still_allowed(const Member& member, std::int64_t now_ms) const;
 
  private:
   std::string signing_key_;
   const users::UserRepository& users_;
+  const auth::RefreshTokens& sign_ins_;
 };
 
 }  // namespace zumbra::realtime

@@ -304,6 +304,13 @@ const std::vector<Migration>& all_migrations() {
            "CREATE INDEX data_terms_acceptances_by_store"
            " ON data_terms_acceptances (store_id, accepted_at)",
        }},
+      {6,
+       "sign-in ids carried by access tokens",
+       {
+           // Given on first renewal to sign-ins made before this column existed.
+           "ALTER TABLE refresh_tokens ADD COLUMN session_id TEXT",
+           "CREATE UNIQUE INDEX refresh_tokens_by_session ON refresh_tokens (session_id)",
+       }},
   };
   return migrations;
 }

@@ -82,11 +82,19 @@ Api DispatchService::sign_in(int store, const std::string& role, int index) {
 }
 
 std::string DispatchService::access_token(int store, const std::string& role, int index) {
+  return sign_in_reply(store, role, index).at("accessToken").get<std::string>();
+}
+
+json DispatchService::sign_in_reply(int store, const std::string& role, int index) {
   const auto& [email, password] = accounts_.at(store).at(role).at(index);
   testing::HttpClient client("127.0.0.1", process_->port());
   const auto response = client.post_json("/auth/login", {{"email", email}, {"password", password}});
   if (response.status != 200) throw std::runtime_error("sign-in failed: " + response.body);
-  return response.json().at("accessToken").get<std::string>();
+  return response.json();
+}
+
+std::string DispatchService::password_of(int store, const std::string& role, int index) const {
+  return accounts_.at(store).at(role).at(index).second;
 }
 
 std::string DispatchService::location_token(double latitude, double longitude) const {

@@ -51,6 +51,10 @@ class DispatchService {
   Api sign_in(int store, const std::string& role, int index = 0);
   // The same sign-in, as its access token (for the real-time channel).
   std::string access_token(int store, const std::string& role, int index = 0);
+  // The whole answer of a fresh sign-in (both tokens, store, role, user).
+  nlohmann::json sign_in_reply(int store, const std::string& role, int index = 0);
+  // The password the demo seed gave that account.
+  std::string password_of(int store, const std::string& role, int index = 0) const;
   // A located point as the service's address check hands it out.
   std::string location_token(double latitude, double longitude) const;
   std::uint16_t port() const { return process_->port(); }
