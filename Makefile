@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build ui-build native-build run run-browser run-service test test-ui test-native test-e2e format lint bench bench-service bench-realtime bench-ui fuzz clean
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-sanitize test-ui test-native test-e2e format lint bench bench-service bench-realtime bench-ui fuzz clean
 
 all: build
 
@@ -35,6 +35,11 @@ run-service: build
 
 test: setup
 	@scripts/test-all
+
+# The service built with AddressSanitizer and UBSan (build-sanitize/): the
+# service and real-time suites and the stress test. Not part of `make test`.
+test-sanitize: setup
+	@scripts/test-sanitize
 
 # One suite at a time: `make test-ui`, `make test-native`, `make test-e2e`.
 test-ui: setup
