@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dispatch/api_fixture.h"
+#include "support/photo_fixtures.h"
 
 namespace zumbra::dispatch_testing {
 namespace {
@@ -169,7 +170,7 @@ TEST_P(DispatchApiTest, AWholeDayFromOpeningToTheReport) {
 
   // Route 1: both orders of the group delivered from the app, the first with a photo; the
   // route concludes itself.
-  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "a small photo";
+  const std::string jpeg = testing::photo_fixture("photo.jpg");
   EXPECT_EQ(courier1
                 .expect(400, courier1.put_raw("/courier/orders/" + a["id"].get<std::string>() +
                                                   "/delivery-photo",
