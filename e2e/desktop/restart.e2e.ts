@@ -2,7 +2,7 @@ import { expect, test } from "@playwright/test";
 import { bridgeCall } from "../support/bridge";
 import { DesktopHarness } from "../support/desktop";
 import { desktopBinary } from "../support/paths";
-import { childrenOf, isRunning, processesOf, type ProcessInfo } from "../support/processes";
+import { childrenOf, isRunning, processesOf } from "../support/processes";
 
 // restartApp in the real program: a new process of the same executable with the same arguments
 // and environment, started once the old one and its web engine have let go of the storage.
@@ -23,13 +23,11 @@ async function waitUntil<T>(find: () => T | undefined, what: string): Promise<T>
 }
 
 test.describe.serial("restarting the program", () => {
-  let restarted: ProcessInfo | undefined;
-
   test.beforeAll(async () => {
     await harness.start();
   });
   test.afterAll(async () => {
-    if (restarted && isRunning(restarted.pid)) process.kill(restarted.pid, "SIGTERM");
+    // Ends the restarted program too, with its web engine, before its data folder goes.
     await harness.stop();
   });
 
@@ -46,7 +44,7 @@ test.describe.serial("restarting the program", () => {
     await bridgeCall(session, "restartApp").catch(() => undefined);
     // The new program is first a single thread waiting for its release; running, it has several.
     let stillThere: number[] = [];
-    restarted = await waitUntil(() => {
+    const restarted = await waitUntil(() => {
       const next = processesOf(desktopBinary).find((p) => p.pid !== first.pid && p.threads > 1);
       if (next) stillThere = [first.pid, ...helpers].filter((pid) => isRunning(pid));
       return next;
@@ -60,11 +58,9 @@ test.describe.serial("restarting the program", () => {
     // The old program and its web engine were gone before the new one ran.
     expect(stillThere).toEqual([]);
 
-    // Started for automation, the new program opens no window of its own: end it, and let a new
-    // session show that the storage written just before the restart was kept.
-    process.kill(restarted.pid, "SIGTERM");
-    const ended = restarted.pid;
-    await waitUntil(() => (isRunning(ended) ? undefined : true), "the restarted program's exit");
+    // Started for automation, the new program opens no window of its own: end it with its web
+    // engine, and let a new session show that the storage written just before the restart was kept.
+    await harness.endProgram(restarted.pid);
     const next = await harness.openProgram();
     try {
       await next.navigate(`${APP}/login`);

@@ -4,6 +4,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { desktopBinary } from "./paths";
+import { allProcesses, endProcesses, withDescendants } from "./processes";
 import { WebDriverSession } from "./webdriver";
 
 function freePort(): Promise<number> {
@@ -110,11 +111,35 @@ export class DesktopHarness {
     });
   }
 
+  // Every process of the programs run on this harness's data folder and of their web engines,
+  // whoever started them: the driver, or a program restarting itself (its new process is no
+  // child of the driver's and outlives the session), and helpers whose program has already
+  // ended. All carry the folder in their environment; whatever they started is included too.
+  programProcesses(): number[] {
+    const dataHome = this.env.XDG_DATA_HOME;
+    if (dataHome === undefined) return []; // never started
+    const processes = allProcesses();
+    const own = new Set([this.driver?.pid, this.windowManager?.pid]);
+    const marked = processes.filter(
+      (info) => info.env.get("XDG_DATA_HOME") === dataHome && !own.has(info.pid),
+    );
+    return withDescendants(
+      marked.map((info) => info.pid),
+      processes,
+    );
+  }
+
+  // Ends a program with its web engine and waits until all of it is gone.
+  async endProgram(pid: number): Promise<void> {
+    await endProcesses(withDescendants([pid]));
+  }
+
   async stop(): Promise<void> {
     if (this.driver) await stop(this.driver);
+    // What is still running writes into the data folder (storage, caches) until it ends.
+    await endProcesses(this.programProcesses());
     if (this.windowManager) await stop(this.windowManager);
     if (this.xvfb) await stop(this.xvfb);
-    // The last program's web engine may still be finishing its cache files for a moment.
-    rmSync(this.dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    rmSync(this.dataHome, { recursive: true, force: true });
   }
 }
