@@ -65,6 +65,7 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
   }
 
   host->register_scheme(kAppScheme, std::make_shared<AssetSchemeHandler>(context.ui.assets));
+  host->accept_downloads();
   const bridge::PermissionSet& permissions = context.permissions;
   // The entry first: the behaviours call through it.
   host->inject_at_document_start(

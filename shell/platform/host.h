@@ -42,6 +42,12 @@ class Host : public ScriptInjection, public MessageBridge {
   virtual Window* find_window(const std::string& label) = 0;
   // Called for every window made from now on, automation windows included.
   virtual void on_window_created(std::function<void(Window&)> callback) = 0;
+  // Saves the files the app's pages download (`<a download>` on their own
+  // blob: and data: addresses) into the user's downloads folder under a free
+  // name, by the rules in platform/downloads.h; every other download is
+  // refused. WebKitGTK: the context's download-started; WebView2: the
+  // DownloadStarting event.
+  virtual void accept_downloads() = 0;
 };
 
 // Creates the host, or returns nullptr with `error` set to the technical reason

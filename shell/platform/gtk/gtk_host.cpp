@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/gtk/gtk_downloads.h"
 #include "platform/gtk/gtk_scheme.h"
 
 namespace zumbra::platform {
@@ -97,6 +98,11 @@ Window* GtkHost::find_window(const std::string& label) {
 
 void GtkHost::on_window_created(std::function<void(Window&)> callback) {
   on_window_created_ = std::move(callback);
+}
+
+void GtkHost::accept_downloads() {
+  // The trusted origins live in the host's config, which outlives the context's signals.
+  gtk::accept_downloads(context_, &page_config_.trusted_origins);
 }
 
 void GtkHost::forget_window(GtkMainWindow* window) {

@@ -28,6 +28,7 @@ class GtkHost : public Host {
   EventLoop& event_loop() override { return loop_; }
   Window* find_window(const std::string& label) override;
   void on_window_created(std::function<void(Window&)> callback) override;
+  void accept_downloads() override;
 
  private:
   GtkMainWindow& open_window(const WindowOptions& options, bool controlled_by_automation);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/downloads.h"
 #include "platform/navigation_policy.h"
 
 namespace zumbra::platform::gtk {
@@ -39,7 +40,7 @@ void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result
   route->handler(message, std::move(reply));
 }
 
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer data) {
   const auto* trusted = static_cast<const std::vector<std::string>*>(data);
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
@@ -50,6 +51,14 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  // A link to a file the page made itself (<a download> on a blob: or data: address) saves
+  // it: such a document never takes the app's place in the window, which has no way back.
+  if (uri != nullptr &&
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+      download_accepted(uri, origin_of(webkit_web_view_get_uri(view)), *trusted)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   if (uri != nullptr && navigation_allowed(uri, origin_of(uri), *trusted)) return FALSE;
   webkit_policy_decision_ignore(decision);
   return TRUE;
