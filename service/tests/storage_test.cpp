@@ -270,16 +270,25 @@ TEST_P(StorageTest, RefreshTokensAreHashedExpireAndRevoke) {
   const auto user = users.insert(store.id, "Ana", "ana@x.com", "h", auth::Role::kOwner, 1);
   auth::RefreshTokens tokens(*db_, 1'000);
 
-  const std::string token = tokens.issue(user.id, 10'000);
+  const auto issued = tokens.issue(user.id, 10'000);
+  const std::string& token = issued.token;
   EXPECT_EQ(token.size(), 43u);  // 256 bits in unpadded base64url
+  EXPECT_FALSE(issued.session_id.empty());
   EXPECT_FALSE(db_->query_one("SELECT 1 FROM refresh_tokens WHERE token_hash = ?", {token}));
-  EXPECT_EQ(tokens.active_user(token, 10'999), user.id);
-  EXPECT_EQ(tokens.active_user(token, 11'000), std::nullopt);  // expired
-  EXPECT_EQ(tokens.active_user(token + "x", 10'500), std::nullopt);
+  const auto active = tokens.active_sign_in(token, 10'999);
+  ASSERT_TRUE(active);
+  EXPECT_EQ(active->user_id, user.id);
+  EXPECT_EQ(active->session_id, issued.session_id);
+  EXPECT_TRUE(tokens.session_active(issued.session_id, user.id, 10'999));
+  EXPECT_FALSE(tokens.session_active(issued.session_id, "someone-else", 10'999));
+  EXPECT_FALSE(tokens.active_sign_in(token, 11'000));  // expired
+  EXPECT_FALSE(tokens.active_sign_in(token + "x", 10'500));
 
-  const std::string other = tokens.issue(user.id, 20'000);
-  tokens.revoke(other, 20'100);
-  EXPECT_EQ(tokens.active_user(other, 20'200), std::nullopt);
+  const auto other = tokens.issue(user.id, 20'000);
+  EXPECT_NE(other.session_id, issued.session_id);
+  tokens.revoke(other.token, 20'100);
+  EXPECT_FALSE(tokens.active_sign_in(other.token, 20'200));
+  EXPECT_FALSE(tokens.session_active(other.session_id, user.id, 20'200));
   tokens.revoke("never-issued", 20'300);  // nothing to do, no failure
 }
 
