@@ -1,23 +1,4 @@
-import type { ReactNode } from "react";
-
-function HeaderIcon({ children }: { children: ReactNode }) {
-  return (
-    <svg
-      width={20}
-      height={20}
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      strokeWidth={1.9}
-      strokeLinecap="round"
-      strokeLinejoin="round"
-      aria-hidden="true"
-      focusable="false"
-    >
-      {children}
-    </svg>
-  );
-}
+import { LineIcon as HeaderIcon } from "../../frame/controls/icons";
 
 export function RefreshIcon({ spinning = false }: { spinning?: boolean }) {
   return (

@@ -1,7 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
-import { api } from "../../service/api";
-import { createLoadSequence } from "../data/loadSequence";
-import { useChannelListeners } from "../data/useChannelListeners";
+import { useLiveList } from "../data/useLiveList";
 import { normalizeHeldOrders, type HeldOrder } from "./heldOrder";
 
 export interface HeldOrdersHandle {
@@ -10,40 +7,10 @@ export interface HeldOrdersHandle {
   reload: () => Promise<HeldOrder[]>;
 }
 
+const EVENTS = ["held_updated", "connect"] as const;
+
 /** The held list: read at start and on `held_updated` and connect; a failed read keeps it. */
 export function useHeldOrders(): HeldOrdersHandle {
-  const [held, setHeld] = useState<HeldOrder[]>([]);
-  const current = useRef<HeldOrder[]>([]);
-  const [sequence] = useState(createLoadSequence);
-
-  const reload = useCallback(() => {
-    const ticket = sequence.start();
-    return api
-      .get("/order/held")
-      .then(normalizeHeldOrders)
-      .then(
-        (list) => {
-          if (sequence.isLatest(ticket)) {
-            current.current = list;
-            setHeld(list);
-          }
-          return current.current;
-        },
-        // The last list stays on screen.
-        () => current.current,
-      );
-  }, [sequence]);
-
-  useEffect(() => {
-    void reload();
-    return () => {
-      sequence.invalidate();
-    };
-  }, [reload, sequence]);
-
-  useChannelListeners({
-    held_updated: () => void reload(),
-    connect: () => void reload(),
-  });
-  return { held, reload };
+  const { list, reload } = useLiveList("/order/held", normalizeHeldOrders, EVENTS);
+  return { held: list, reload };
 }
