@@ -292,9 +292,10 @@ TEST_P(ServiceProcessTest, BearerTokensMustBeValidCurrentAndMatchTheirUser) {
   // Forged tokens name the first owner's real sign-in, so only what is forged differs.
   const std::string first_token = first.at("accessToken");
   const auto payload_start = first_token.find('.') + 1;
-  const std::string first_sign_in = json::parse(*auth::base64url_decode(first_token.substr(
-      payload_start, first_token.find('.', payload_start) - payload_start)))
-                                        .at("sid");
+  const std::string first_sign_in =
+      json::parse(*auth::base64url_decode(first_token.substr(
+                      payload_start, first_token.find('.', payload_start) - payload_start)))
+          .at("sid");
   const auto forge = [&](const std::string& user, const std::string& store, std::int64_t exp,
                          const std::string& with_key) {
     return auth::encode_access_token(

@@ -14,7 +14,7 @@ namespace zumbra::testing {
 struct Environment {
   std::map<std::string, std::string> set;
   // Soft and hard limit on the child's open descriptors, when given.
-  std::optional<std::uint64_t> max_open_files;
+  std::optional<std::uint64_t> max_open_files = std::nullopt;
 };
 
 struct CommandResult {
