@@ -87,12 +87,17 @@ const base64url = (data: Buffer | string): string => Buffer.from(data).toString(
 export function shortLivedToken(dataDir: string, who: SignedIn, lifetimeSeconds: number): string {
   const key = Buffer.from(readFileSync(join(dataDir, "jwt.key"), "utf8").trim(), "base64url");
   const now = Math.floor(Date.now() / 1000);
+  // The token belongs to the same sign-in as the real one, which the service checks on use.
+  const { sid } = JSON.parse(
+    Buffer.from(who.accessToken.split(".")[1] ?? "", "base64url").toString("utf8"),
+  ) as { sid: string };
   const header = base64url(JSON.stringify({ alg: "HS256", typ: "JWT" }));
   const payload = base64url(
     JSON.stringify({
       sub: who.userId,
       storeId: who.storeId,
       role: who.role,
+      sid,
       iat: now,
       exp: now + lifetimeSeconds,
     }),
