@@ -1,3 +1,4 @@
+import { useCallback, useMemo, useState } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import { useConnectionState } from "../../service/useConnectionState";
 import { useRealtimeChannel } from "../../service/useRealtimeChannel";
@@ -5,7 +6,7 @@ import { BannerStack } from "../banners/BannerStack";
 import { missingCourierContact } from "../banners/bannerTexts";
 import type { DashboardData } from "../data/dashboardData";
 import { usePageClock } from "../data/usePageClock";
-import { storeName, type StoreAnswer } from "../data/useStoreAnswer";
+import { storeName, storePosition, type StoreAnswer } from "../data/useStoreAnswer";
 import { DashboardHeader } from "../header/DashboardHeader";
 import { useIfoodStatus } from "../header/useIfoodStatus";
 import type { Viewer } from "../header/useViewer";
@@ -38,6 +39,18 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
   const ifoodStatus = useIfoodStatus();
   const headerNow = usePageClock(HEADER_CLOCK_MS);
   const isOwner = viewer.role === "OWNER";
+  const [gonePhotoIds, setGonePhotoIds] = useState<ReadonlySet<string>>(() => new Set());
+  const onPhotoGone = useCallback((problemId: string) => {
+    setGonePhotoIds((gone) => (gone.has(problemId) ? gone : new Set([...gone, problemId])));
+  }, []);
+  const position = storePosition(store);
+  const latitude = position?.latitude ?? null;
+  const longitude = position?.longitude ?? null;
+  // One object per position, so the map is not re-rendered for an unchanged store.
+  const stablePosition = useMemo(
+    () => (latitude === null || longitude === null ? null : { latitude, longitude }),
+    [latitude, longitude],
+  );
   return (
     <div className="dashboard-console">
       <DashboardHeader
@@ -76,6 +89,10 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         roster={data.roster}
         heldOrders={held}
         showFailureNotice={props.showFailureNotice}
+        openProblems={data.openProblems}
+        gonePhotoIds={gonePhotoIds}
+        onPhotoGone={onPhotoGone}
+        storePosition={stablePosition}
       />
     </div>
   );

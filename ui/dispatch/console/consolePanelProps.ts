@@ -2,7 +2,13 @@ import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { DashboardLists } from "../data/dashboardLists";
 import type { DataStatus } from "../data/dashboardData";
 import type { HeldOrder } from "../held/heldOrder";
-import type { FreeMotoboy, ShiftMotoboy } from "../records/types";
+import type { DeliveryProblem, FreeMotoboy, ShiftMotoboy } from "../records/types";
+
+/** Where the store is, for the map; null until GET /store/me answers with both coordinates. */
+export interface StorePosition {
+  latitude: number;
+  longitude: number;
+}
 
 /** What the console hands to its panels. */
 export interface ConsolePanelProps {
@@ -20,4 +26,10 @@ export interface ConsolePanelProps {
   roster: ShiftMotoboy[];
   heldOrders: HeldOrder[];
   showFailureNotice: (title: string, error: unknown) => Promise<void>;
+  /** Open delivery problems, oldest report first. */
+  openProblems: DeliveryProblem[];
+  /** Problem photos found deleted while the page lives; no "Ver foto" is offered for them. */
+  gonePhotoIds: ReadonlySet<string>;
+  onPhotoGone: (problemId: string) => void;
+  storePosition: StorePosition | null;
 }

@@ -12,6 +12,18 @@ export function storeName(answer: StoreAnswer): string | null {
     : null;
 }
 
+/** The store's position when the answer holds both coordinates as numbers. */
+export function storePosition(answer: StoreAnswer): { latitude: number; longitude: number } | null {
+  if (answer.kind !== "ready") return null;
+  const { latitude, longitude } = answer.store;
+  return typeof latitude === "number" &&
+    Number.isFinite(latitude) &&
+    typeof longitude === "number" &&
+    Number.isFinite(longitude)
+    ? { latitude, longitude }
+    : null;
+}
+
 export function useStoreAnswer(): { answer: StoreAnswer; reload: () => Promise<void> } {
   const [answer, setAnswer] = useState<StoreAnswer>({ kind: "loading" });
   const reload = useCallback(
