@@ -60,14 +60,59 @@ describe("buildDeliveryUnits", () => {
 
   it("leaves delivered orders out, so a route in progress numbers its stops from 1 again", () => {
     const orders = [
-      makeOrder({ id: "done", position: 1, status: "DELIVERED" }),
-      makeOrder({ id: "next", position: 2, status: "DISPATCHED" }),
-      makeOrder({ id: "cancelled", position: 3, status: "CANCELLED" }),
+      makeOrder({ id: "done-1", position: 1, status: "DELIVERED" }),
+      makeOrder({ id: "done-2", position: 2, status: "DELIVERED" }),
+      makeOrder({ id: "third", position: 3, status: "DISPATCHED" }),
+      makeOrder({ id: "fourth", position: 4, status: "DISPATCHED" }),
     ];
     expect(summary(orders).map((unit) => [unit.key, unit.stop])).toEqual([
-      ["next", 1],
-      ["cancelled", 2],
+      ["third", 1],
+      ["fourth", 2],
     ]);
+  });
+
+  it.each([
+    {
+      name: "a cancelled first stop is listed but unnumbered, so the real next stop is 1",
+      orders: [
+        makeOrder({ id: "gone", position: 1, status: "CANCELLED" }),
+        makeOrder({ id: "next", position: 2, status: "DISPATCHED" }),
+        makeOrder({ id: "after", position: 3, status: "DISPATCHED" }),
+      ],
+      stops: [
+        ["gone", null],
+        ["next", 1],
+        ["after", 2],
+      ],
+    },
+    {
+      name: "a group with one cancelled member keeps its number",
+      orders: [
+        makeOrder({ id: "g-gone", groupId: "g", position: 1, status: "CANCELLED" }),
+        makeOrder({ id: "g-live", groupId: "g", position: 1, status: "DISPATCHED" }),
+        makeOrder({ id: "solo", position: 2, status: "DISPATCHED" }),
+      ],
+      stops: [
+        ["g", 1],
+        ["solo", 2],
+      ],
+    },
+    {
+      name: "a group whose members are all cancelled takes no number",
+      orders: [
+        makeOrder({ id: "solo", position: 2, status: "DISPATCHED" }),
+        makeOrder({ id: "g-1", groupId: "g", position: 1, status: "CANCELLED" }),
+        makeOrder({ id: "g-2", groupId: "g", position: 1, status: "CANCELLED" }),
+      ],
+      stops: [
+        ["g", null],
+        ["solo", 1],
+      ],
+    },
+  ])("$name", ({ orders, stops }) => {
+    expect(summary(orders).map((unit) => [unit.key, unit.stop])).toEqual(stops);
+    // Cancelled orders still count as units.
+    expect(countDeliveryUnits(orders)).toBe(stops.length);
   });
 
   it.each([

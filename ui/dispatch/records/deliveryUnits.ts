@@ -8,7 +8,10 @@ export interface DeliveryUnit {
   orders: Order[];
   /** Smallest planned position among the members, or null. */
   position: number | null;
-  /** 1, 2, 3… for units with a position, in stop order; null for the others. */
+  /**
+   * 1, 2, 3… for units with a position, in stop order; null for the others and for a unit whose
+   * orders are all cancelled (there is nothing left to deliver there, so it is never the next stop).
+   */
   stopNumber: number | null;
 }
 
@@ -35,7 +38,8 @@ function byStop(
 
 /**
  * The delivery units of a list of orders, in stop order, with their stop numbers. Delivered
- * orders are left out (so a route in progress numbers its stops from 1 again); cancelled ones count.
+ * orders are left out (so a route in progress numbers its stops from 1 again); cancelled ones count
+ * as units but take no stop number when nothing else shares their unit.
  */
 export function buildDeliveryUnits(orders: readonly Order[]): DeliveryUnit[] {
   const groups = new Map<
@@ -58,12 +62,16 @@ export function buildDeliveryUnits(orders: readonly Order[]): DeliveryUnit[] {
       return { key, index: group.index, position, members: [...group.members].sort(byStop) };
     })
     .sort(byStop)
-    .map(({ key, position, members }) => ({
-      key,
-      orders: members.map((member) => member.order),
-      position,
-      stopNumber: position === null ? null : nextStop++,
-    }));
+    .map(({ key, position, members }) => {
+      const unitOrders = members.map((member) => member.order);
+      const allCancelled = unitOrders.every((order) => order.status === "CANCELLED");
+      return {
+        key,
+        orders: unitOrders,
+        position,
+        stopNumber: position === null || allCancelled ? null : nextStop++,
+      };
+    });
 }
 
 /** How many delivery units a list holds: each group once, delivered orders never. */
