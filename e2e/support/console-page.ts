@@ -36,3 +36,18 @@ export async function buildRoute(page: Page, displayIds: string[], courierName: 
   await picker.getByRole("button", { name: courierName, exact: true }).click();
   await expect(picker).toHaveCount(0);
 }
+
+/**
+ * The photo viewer named `label` shows a picture of `width` pixels (the courier's upload, read
+ * back through the service), then is closed.
+ */
+export async function expectPhotoShownThenClose(page: Page, label: string, width: number) {
+  const viewer = page.getByRole("dialog", { name: label });
+  const image = viewer.getByRole("img");
+  await expect(image).toBeVisible();
+  await expect
+    .poll(() => image.evaluate((element) => (element as HTMLImageElement).naturalWidth))
+    .toBe(width);
+  await viewer.getByRole("button", { name: "Fechar" }).click();
+  await expect(viewer).toHaveCount(0);
+}
