@@ -8,7 +8,9 @@ import {
   LONG_SHIFT_TEXT,
   OFFLINE_TEXT,
 } from "./bannerTexts";
+import type { DeliveryProblem } from "../records/types";
 import { OpenDisputesBanner } from "./OpenDisputesBanner";
+import { OpenProblemsBanner } from "./OpenProblemsBanner";
 import type { WaitingOrder } from "./waitingConfirmation";
 import { WaitingConfirmationBanner } from "./WaitingConfirmationBanner";
 import "./banners.css";
@@ -17,6 +19,11 @@ export interface BannerStackProps {
   shiftOpenedAt: string;
   /** The header clock (60 s). */
   headerNow: number;
+  /** The page clock (10 s). */
+  now: number;
+  /** Oldest report first; photos found deleted already cleared. */
+  openProblems: readonly DeliveryProblem[];
+  onOpenProblemPhoto: (problem: DeliveryProblem) => void;
   heldNeedingDecision: number;
   waiting: readonly WaitingOrder[];
   registry: ActionRegistry;
@@ -38,6 +45,13 @@ export function BannerStack(props: BannerStackProps) {
         </div>
       )}
       <OpenDisputesBanner />
+      <OpenProblemsBanner
+        problems={props.openProblems}
+        now={props.now}
+        connected={props.connected}
+        reload={props.reload}
+        onOpenPhoto={props.onOpenProblemPhoto}
+      />
       {props.heldNeedingDecision > 0 && (
         <div className="banner banner--warning" role="status">
           {heldOrdersText(props.heldNeedingDecision)}

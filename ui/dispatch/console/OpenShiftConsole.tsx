@@ -11,7 +11,10 @@ import { DashboardHeader } from "../header/DashboardHeader";
 import { useIfoodStatus } from "../header/useIfoodStatus";
 import type { Viewer } from "../header/useViewer";
 import { needingDecision, type HeldOrder } from "../held/heldOrder";
-import type { Shift } from "../records/types";
+import { PhotoViewer } from "../photos/PhotoViewer";
+import type { PhotoViewerTarget } from "../photos/photoRequest";
+import { problemPhotoOf, withGonePhotosCleared } from "../problems/problemPhoto";
+import type { DeliveryProblem, Shift } from "../records/types";
 import { ConsoleColumns } from "./ConsoleColumns";
 import "./console.css";
 
@@ -43,6 +46,17 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
   const onPhotoGone = useCallback((problemId: string) => {
     setGonePhotoIds((gone) => (gone.has(problemId) ? gone : new Set([...gone, problemId])));
   }, []);
+  const openProblems = useMemo(
+    () => withGonePhotosCleared(data.openProblems, gonePhotoIds),
+    [data.openProblems, gonePhotoIds],
+  );
+  const [problemPhoto, setProblemPhoto] = useState<PhotoViewerTarget | null>(null);
+  const openProblemPhoto = useCallback((problem: DeliveryProblem) => {
+    setProblemPhoto(problemPhotoOf(problem));
+  }, []);
+  const closeProblemPhoto = useCallback(() => {
+    setProblemPhoto(null);
+  }, []);
   const position = storePosition(store);
   const latitude = position?.latitude ?? null;
   const longitude = position?.longitude ?? null;
@@ -65,6 +79,9 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
       <BannerStack
         shiftOpenedAt={shift.openedAt}
         headerNow={headerNow}
+        now={props.now}
+        openProblems={openProblems}
+        onOpenProblemPhoto={openProblemPhoto}
         heldNeedingDecision={needingDecision(held).length}
         waiting={data.lists.waitingIfoodConfirmation}
         registry={registry}
@@ -89,11 +106,14 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         roster={data.roster}
         heldOrders={held}
         showFailureNotice={props.showFailureNotice}
-        openProblems={data.openProblems}
+        openProblems={openProblems}
         gonePhotoIds={gonePhotoIds}
         onPhotoGone={onPhotoGone}
         storePosition={stablePosition}
       />
+      {problemPhoto !== null && (
+        <PhotoViewer target={problemPhoto} onClose={closeProblemPhoto} onGone={onPhotoGone} />
+      )}
     </div>
   );
 }
