@@ -8,6 +8,8 @@ function setting(value: string | undefined, fallback: string): string {
 export interface BuildSettings {
   /** Scheme and host of the service API; request paths are appended to it unchanged. */
   apiBaseUrl: string;
+  /** Raster tile address template of the delivery map ({s}, {z}, {x}, {y} filled in by the map). */
+  mapTileUrl: string;
   privacyPolicyUrl: string;
   supportEmail: string;
   supportPhone: string;
@@ -20,6 +22,10 @@ export const buildSettings: BuildSettings = {
   apiBaseUrl: setting(import.meta.env.VITE_API_BASE_URL, "http://127.0.0.1:8787").replace(
     /\/+$/,
     "",
+  ),
+  mapTileUrl: setting(
+    import.meta.env.VITE_MAP_TILE_URL,
+    "https://{s}.tile.openstreetmap.org/{z}/{x}/{y}.png",
   ),
   privacyPolicyUrl: setting(
     import.meta.env.VITE_PRIVACY_POLICY_URL,
