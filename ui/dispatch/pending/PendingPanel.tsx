@@ -12,8 +12,11 @@
  * - `gonePhotoIds?` / `onPhotoGone?(id)`: problem photos found deleted, when the page keeps them
  *   for its other screens; without them the panel keeps its own.
  * - `onHighlightChange?(orderId | null)`: the order the search points at, for the routes column.
+ * - `selection`: the route selection (`useAssignSelection`), kept by the console for the map too.
+ * - `takeover?`: another flow borrowing the list and footer (see `PanelTakeover`).
+ * - `waitingSection?`: shown under the pending cards, only while the panel shows its own list.
  */
-import { useCallback, useEffect, useReducer, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { DashboardLists } from "../data/dashboardLists";
 import type { DataStatus } from "../data/dashboardData";
@@ -40,8 +43,9 @@ import {
 } from "./search/searchResults";
 import { nextSearchSnapshot, searchStatus } from "./search/searchStatus";
 import { SearchStatusBar } from "./search/SearchStatusBar";
-import { parseSearch, visibleOrders } from "./search/searchText";
-import { assignReducer, INITIAL_ASSIGN_STATE } from "./selection/assignState";
+import { matchesSearch, parseSearch, visibleOrders } from "./search/searchText";
+import type { AssignSelection } from "./selection/useAssignSelection";
+import type { PanelTakeover } from "./panelTakeover";
 import {
   readStoredSort,
   sortPendingOrders,
@@ -68,6 +72,9 @@ export interface PendingPanelProps {
   gonePhotoIds?: ReadonlySet<string>;
   onPhotoGone?: (id: string) => void;
   onHighlightChange?: (orderId: string | null) => void;
+  selection: AssignSelection;
+  takeover?: PanelTakeover | null;
+  waitingSection?: ReactNode;
 }
 
 const HIGHLIGHT_SCROLL_DELAY_MS = 60;
@@ -89,19 +96,13 @@ export function PendingPanel(props: PendingPanelProps) {
   const [sort, setSort] = useState(() => readStoredSort(deviceStorage));
   const [searchText, setSearchText] = useState("");
   const [pickedId, setPickedId] = useState<string | null>(null);
-  const [assign, dispatchAssign] = useReducer(assignReducer, INITIAL_ASSIGN_STATE);
+  const { state: assign, dispatch: dispatchAssign } = props.selection;
+  const takeover = props.takeover ?? null;
   const [openMenuId, setOpenMenuId] = useState<string | null>(null);
   const [cancelTarget, setCancelTarget] = useState<Order | null>(null);
   const [photo, setPhoto] = useState<PhotoViewerTarget | null>(null);
   const [ownGonePhotos, setOwnGonePhotos] = useState<ReadonlySet<string>>(() => new Set());
   const gonePhotos = props.gonePhotoIds ?? ownGonePhotos;
-
-  // The selection follows the pending list: orders that left it leave the selection too.
-  const [cleanedFor, setCleanedFor] = useState(pending);
-  if (cleanedFor !== pending) {
-    setCleanedFor(pending);
-    dispatchAssign({ type: "clean", pending });
-  }
 
   const query = parseSearch(searchText);
   const [snapshot, setSnapshot] = useState<ReadonlySet<string> | null>(null);
@@ -184,7 +185,7 @@ export function PendingPanel(props: PendingPanelProps) {
 
   const togglePicker = useCallback(() => {
     dispatchAssign({ type: "togglePicker" });
-  }, []);
+  }, [dispatchAssign]);
 
   const cardActions = useCardActions({
     toggleSelected: (orderId) => {
@@ -241,7 +242,9 @@ export function PendingPanel(props: PendingPanelProps) {
       </header>
       {status !== null && <SearchStatusBar status={status} onClear={clearSearch} />}
       <div className="pending-panel__list" ref={listRef}>
-        {!ready || pending.length === 0 ? (
+        {takeover !== null ? (
+          takeover.list((order) => query === null || matchesSearch(order, query))
+        ) : !ready || pending.length === 0 ? (
           <PendingListState
             dataStatus={dataStatus}
             onRetry={props.onRetry}
@@ -266,22 +269,27 @@ export function PendingPanel(props: PendingPanelProps) {
             />
           ))
         )}
+        {takeover === null && props.waitingSection}
       </div>
-      <PendingFooter
-        selectedUnits={selectedUnits}
-        connected={connected}
-        pickerOpen={assign.pickerOpen}
-        onTogglePicker={togglePicker}
-        freeCouriers={props.freeCouriers}
-        ready={ready}
-        rosterSize={props.roster.length}
-        building={registry.isRunning(ROUTE_BUILD_KEY)}
-        buildError={actions.buildError}
-        onChooseCourier={(courier) => {
-          void chooseCourier(courier);
-        }}
-        onOpenOrderEntry={props.onOpenOrderEntry}
-      />
+      {takeover !== null ? (
+        takeover.footer
+      ) : (
+        <PendingFooter
+          selectedUnits={selectedUnits}
+          connected={connected}
+          pickerOpen={assign.pickerOpen}
+          onTogglePicker={togglePicker}
+          freeCouriers={props.freeCouriers}
+          ready={ready}
+          rosterSize={props.roster.length}
+          building={registry.isRunning(ROUTE_BUILD_KEY)}
+          buildError={actions.buildError}
+          onChooseCourier={(courier) => {
+            void chooseCourier(courier);
+          }}
+          onOpenOrderEntry={props.onOpenOrderEntry}
+        />
+      )}
       {cancelTarget !== null && (
         <CancelOrderDialog
           order={cancelTarget}

@@ -1,5 +1,6 @@
 // Renders the pending panel as the dashboard would, over a stubbed network.
 import { render } from "@testing-library/react";
+import { useMemo } from "react";
 import { vi } from "vitest";
 import { ConfirmProvider } from "../../../frame/confirm/ConfirmProvider";
 import { useActionRegistry } from "../../../service/useActionRegistry";
@@ -7,13 +8,14 @@ import { tokenWithClaims } from "../../../test/http";
 import { buildDashboardLists } from "../../data/dashboardLists";
 import type { FreeMotoboy, Order, ShiftMotoboy } from "../../records/types";
 import { PendingPanel, type PendingPanelProps } from "../PendingPanel";
+import { useAssignSelection } from "../selection/useAssignSelection";
 
 export interface PanelSetup {
   orders: Order[];
   connected?: boolean;
   freeCouriers?: FreeMotoboy[];
   roster?: ShiftMotoboy[];
-  extra?: Partial<PendingPanelProps>;
+  extra?: Partial<Omit<PendingPanelProps, "selection">>;
 }
 
 export function signIn() {
@@ -28,10 +30,15 @@ export function renderPanel(setup: PanelSetup) {
 
   function Page(props: { orders: Order[] }) {
     const registry = useActionRegistry();
-    const pageLists =
-      props.orders === setup.orders
-        ? lists
-        : buildDashboardLists({ orders: props.orders, routes: [], roster: [] });
+    const pageLists = useMemo(
+      () =>
+        props.orders === setup.orders
+          ? lists
+          : buildDashboardLists({ orders: props.orders, routes: [], roster: [] }),
+      [props.orders],
+    );
+    // The console keeps the selection above the panel; so does this page.
+    const selection = useAssignSelection(pageLists.pendingOrders);
     return (
       <PendingPanel
         lists={pageLists}
@@ -46,6 +53,7 @@ export function renderPanel(setup: PanelSetup) {
         heldOrders={[]}
         showFailureNotice={showFailureNotice}
         shiftId="shift-1"
+        selection={selection}
         {...setup.extra}
       />
     );
