@@ -1,0 +1,53 @@
+// What a single pending card tells about orders that may go to the same place.
+import { displayReference } from "../records/orderText";
+import type { Order } from "../records/types";
+import { distanceText } from "./distance";
+import { nearOrders, sameAddressCandidates } from "./relation";
+
+const SAME_ADDRESS_LINES = 3;
+
+export interface CardHint {
+  /** "+1 pedido neste endereço", or null when nothing is at the same place. */
+  near: string | null;
+  /** Up to three "#12 · a 60 m" lines of orders that may be the same address. */
+  sameAddressLines: string[];
+  /** "e mais 2 pedidos" beyond the lines shown, or null. */
+  sameAddressMore: string | null;
+}
+
+function nearText(count: number): string | null {
+  if (count === 0) return null;
+  return count === 1 ? "+1 pedido neste endereço" : `+${count} pedidos neste endereço`;
+}
+
+/** Null when there is nothing to tell (only single, non-cancelled cards ask). */
+export function cardHint(order: Order, pending: readonly Order[]): CardHint | null {
+  const near = nearText(nearOrders(order, pending).length);
+  const candidates = sameAddressCandidates(order, pending);
+  if (near === null && candidates.length === 0) return null;
+  const rest = candidates.length - SAME_ADDRESS_LINES;
+  return {
+    near,
+    sameAddressLines: candidates
+      .slice(0, SAME_ADDRESS_LINES)
+      .map(
+        ({ order: other, metres }) =>
+          `${displayReference(other, "alone")} · a ${distanceText(metres)}`,
+      ),
+    sameAddressMore: rest > 0 ? `e mais ${rest} ${rest === 1 ? "pedido" : "pedidos"}` : null,
+  };
+}
+
+/**
+ * The hints of every single, non-cancelled pending order, computed once per pending list so
+ * cards that did not change keep the same hint object.
+ */
+export function cardHints(pending: readonly Order[]): ReadonlyMap<string, CardHint> {
+  const hints = new Map<string, CardHint>();
+  for (const order of pending) {
+    if (order.groupId !== null || order.status === "CANCELLED") continue;
+    const hint = cardHint(order, pending);
+    if (hint !== null) hints.set(order.id, hint);
+  }
+  return hints;
+}
