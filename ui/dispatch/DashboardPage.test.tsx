@@ -151,7 +151,7 @@ describe("DashboardPage", () => {
     await user.click(within(dialog).getByRole("button", { name: "Abrir turno" }));
     expect(await screen.findByLabelText("0 entregas")).toBeInTheDocument();
     expect(screen.getByRole("heading", { name: /^Pendentes/ })).toBeInTheDocument();
-    expect(screen.getByRole("heading", { name: "Mapa" })).toBeInTheDocument();
+    expect(screen.getByRole("region", { name: "Mapa" })).toBeInTheDocument();
     expect(screen.getByRole("heading", { name: "Em rota" })).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Fechar turno" })).not.toBeInTheDocument();
     expect(
