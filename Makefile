@@ -73,7 +73,7 @@ bench-realtime: build
 
 # The dashboard in Chromium with 500 pending orders and 60 routes: reload, search, heap.
 bench-ui: build
-	@cd ui && VITE_API_BASE_URL=http://127.0.0.1:18890 npx --no-install vite build --logLevel warn \
+	@cd ui && VITE_API_BASE_URL=http://127.0.0.1:18890 VITE_MAP_TILE_URL='http://127.0.0.1:18789/{z}/{x}/{y}.png' npx --no-install vite build --logLevel warn \
 	  --emptyOutDir --outDir ../$(BUILD_DIR)/ui-bench
 	@cd e2e && BUILD_DIR=$(BUILD_DIR) node bench/bench-ui.mjs
 

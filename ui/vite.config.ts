@@ -14,7 +14,8 @@ export default defineConfig({
     emptyOutDir: true,
     // The shell carries exactly one script and one style sheet, so nothing is split off.
     cssCodeSplit: false,
-    assetsInlineLimit: 0,
+    // Leaflet's style sheet names three small images; they go inside the one style sheet.
+    assetsInlineLimit: (file) => file.includes("/node_modules/leaflet/"),
     rolldownOptions: {
       output: {
         codeSplitting: false,
