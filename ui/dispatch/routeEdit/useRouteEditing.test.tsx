@@ -76,6 +76,7 @@ describe("route editing through the pending panel", () => {
     ).toBeInTheDocument();
     expect(checkbox("#22")).toBeChecked();
     expect(checkbox("#22")).toBeDisabled();
+    expect(checkbox("#22")).toHaveAccessibleDescription("Já entregue: continua na rota");
     fireEvent.click(card("#22"));
     expect(checkbox("#22")).toBeChecked();
     expect(within(card("#23")).getByText("Problema aberto")).toBeInTheDocument();
@@ -119,6 +120,35 @@ describe("route editing through the pending panel", () => {
     });
     expect(screen.getByText("Editando rota — 2 entregas")).toBeInTheDocument();
     expect(checkbox("#11")).toBeChecked();
+  });
+
+  it("sends nothing when the route stopped being edited while the question was open", async () => {
+    const network = stubFetch(() => jsonResponse(200, {}));
+    const start = setup();
+    const { rerenderWith } = renderEditing(start);
+    click("Alterar r-out");
+    fireEvent.click(card("#21"));
+    click("Salvar");
+    const question = await screen.findByRole("alertdialog", {
+      name: "Remover entrega da rota de Carlos?",
+    });
+    rerenderWith({
+      ...start,
+      routes: start.routes.filter((route) => route.id !== "r-out"),
+    });
+    fireEvent.click(within(question).getByRole("button", { name: "Remover" }));
+    await vi.waitFor(() => {
+      expect(screen.queryByRole("alertdialog")).toBeNull();
+    });
+    expect(screen.queryByText(/Editando rota/)).toBeNull();
+    expect(network.requests).toEqual([]);
+  });
+
+  it("waits for the channel before saving", () => {
+    renderEditing({ ...setup(), connected: false });
+    click("Alterar r-wait");
+    expect(screen.getByRole("button", { name: "Salvar" })).toBeDisabled();
+    expect(screen.getByRole("button", { name: "Cancelar" })).toBeEnabled();
   });
 
   it("ends editing when the route is concluded by a reload", () => {

@@ -14,6 +14,7 @@ export interface EditingSetup {
   orders: Order[];
   routes: Route[];
   problemOrderIds?: ReadonlySet<string>;
+  connected?: boolean;
 }
 
 export function routeRecord(
@@ -46,7 +47,7 @@ export function renderEditing(setup: EditingSetup) {
     const editing = useRouteEditing({
       lists,
       problemOrderIds: props.problemOrderIds ?? new Set(),
-      connected: true,
+      connected: props.connected ?? true,
       registry,
       reload,
       showFailureNotice,
@@ -72,7 +73,7 @@ export function renderEditing(setup: EditingSetup) {
           dataStatus="ready"
           onRetry={vi.fn()}
           reload={reload}
-          connected
+          connected={props.connected ?? true}
           now={Date.parse("2025-03-01T15:10:00.000Z")}
           registry={registry}
           freeCouriers={[]}
