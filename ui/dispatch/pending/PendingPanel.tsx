@@ -16,15 +16,15 @@
  * - `takeover?`: another flow borrowing the list and footer (see `PanelTakeover`).
  * - `waitingSection?`: shown under the pending cards, only while the panel shows its own list.
  */
-import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { DashboardLists } from "../data/dashboardLists";
 import type { DataStatus } from "../data/dashboardData";
+import { cardHints } from "../grouping/cardHints";
+import { isGroupable } from "../grouping/groupable";
 import { PhotoViewer } from "../photos/PhotoViewer";
 import { problemPhotoTarget, type PhotoViewerTarget } from "../photos/photoRequest";
-import { countDeliveryUnits } from "../records/deliveryUnits";
 import { unitDueTime } from "../records/lateness";
-import { searchLocationLabel } from "../records/orderLocation";
 import type { FreeMotoboy, Order, ShiftMotoboy } from "../records/types";
 import { ROUTE_BUILD_KEY, usePendingActions } from "./actions/usePendingActions";
 import { CancelOrderDialog } from "./cancel/CancelOrderDialog";
@@ -32,26 +32,22 @@ import { cardMenuItems, problemPhotoId, type CardMenuItem } from "./card/cardMen
 import { OrderCard } from "./card/OrderCard";
 import { useCardActions } from "./card/useCardActions";
 import { PendingFooter } from "./footer/PendingFooter";
+import { GroupingFooter } from "./grouping/GroupingFooter";
+import { GroupingList } from "./grouping/GroupingList";
+import { GROUP_KEY, ungroupKey, useGroupActions } from "./grouping/useGroupActions";
+import { useGroupingMode } from "./grouping/useGroupingMode";
 import { dashboardOrderIds } from "./list/dashboardIds";
-import { buildPendingCards, pendingCount } from "./list/pendingCards";
 import { PendingListState } from "./list/PendingList";
-import { OrderSearch } from "./search/OrderSearch";
-import {
-  buildSearchResults,
-  highlightedOrderId,
-  type SearchableHeldOrder,
-} from "./search/searchResults";
-import { nextSearchSnapshot, searchStatus } from "./search/searchStatus";
-import { SearchStatusBar } from "./search/SearchStatusBar";
-import { matchesSearch, parseSearch, visibleOrders } from "./search/searchText";
-import type { AssignSelection } from "./selection/useAssignSelection";
 import type { PanelTakeover } from "./panelTakeover";
-import {
-  readStoredSort,
-  sortPendingOrders,
-  writeStoredSort,
-  type PendingSortKey,
-} from "./sort/pendingSort";
+import { panelView } from "./panelView";
+import { OrderSearch } from "./search/OrderSearch";
+import type { SearchableHeldOrder } from "./search/searchResults";
+import { nextSearchSnapshot } from "./search/searchStatus";
+import { SearchStatusBar } from "./search/SearchStatusBar";
+import { matchesSearch, parseSearch } from "./search/searchText";
+import { useHighlightFollow } from "./search/useHighlightFollow";
+import type { AssignSelection } from "./selection/useAssignSelection";
+import { readStoredSort, writeStoredSort, type PendingSortKey } from "./sort/pendingSort";
 import { SortMenu } from "./sort/SortMenu";
 import "./pendingPanel.css";
 
@@ -77,16 +73,7 @@ export interface PendingPanelProps {
   waitingSection?: ReactNode;
 }
 
-const HIGHLIGHT_SCROLL_DELAY_MS = 60;
 const deviceStorage = () => window.localStorage;
-
-function scrollCardIntoView(list: HTMLElement | null, orderId: string) {
-  const cards = list?.querySelectorAll<HTMLElement>("[data-order-ids]") ?? [];
-  const card = [...cards].find((element) =>
-    (element.dataset.orderIds ?? "").split(" ").includes(orderId),
-  );
-  card?.scrollIntoView({ block: "nearest", behavior: "smooth" });
-}
 
 export function PendingPanel(props: PendingPanelProps) {
   const { lists, dataStatus, connected, registry } = props;
@@ -111,31 +98,23 @@ export function PendingPanel(props: PendingPanelProps) {
   );
   if (nextSnapshot !== snapshot) setSnapshot(nextSnapshot);
 
-  const visible = visibleOrders(pending, query);
-  const cards = buildPendingCards(sortPendingOrders(visible, sort.key, pending));
-  const results =
-    query === null
-      ? null
-      : buildSearchResults(query, lists.search.orders, props.heldOrders, (order) =>
-          searchLocationLabel(order, lists.search),
-        );
-  const highlighted = results === null ? null : highlightedOrderId(results, pickedId);
+  const { grouping, start, toggle, end, latest } = useGroupingMode(pending, takeover !== null);
+  const hints = useMemo(() => cardHints(pending), [pending]);
+  const view = panelView({
+    lists,
+    ready,
+    sortKey: sort.key,
+    query,
+    grouping,
+    selection: assign.selection,
+    snapshot,
+    heldOrders: props.heldOrders,
+    pickedId,
+  });
+  const { cards, highlighted, status } = view;
 
   const listRef = useRef<HTMLDivElement>(null);
-  const highlightListener = useRef(props.onHighlightChange);
-  useEffect(() => {
-    highlightListener.current = props.onHighlightChange;
-  });
-  useEffect(() => {
-    highlightListener.current?.(highlighted);
-    if (highlighted === null) return undefined;
-    const timer = setTimeout(() => {
-      scrollCardIntoView(listRef.current, highlighted);
-    }, HIGHLIGHT_SCROLL_DELAY_MS);
-    return () => {
-      clearTimeout(timer);
-    };
-  }, [highlighted]);
+  useHighlightFollow(highlighted, listRef, props.onHighlightChange);
 
   const actions = usePendingActions({
     registry,
@@ -143,6 +122,23 @@ export function PendingPanel(props: PendingPanelProps) {
     showFailureNotice: props.showFailureNotice,
     shiftId: props.shiftId,
   });
+  const groupActions = useGroupActions({
+    registry,
+    reload: props.reload,
+    showFailureNotice: props.showFailureNotice,
+  });
+
+  // Grouping starts afresh: the route selection and any open menu are dropped.
+  const startGrouping = (order: Order) => {
+    if (!isGroupable(order)) return;
+    setOpenMenuId(null);
+    dispatchAssign({ type: "clear" });
+    start(order.id);
+  };
+
+  const confirmGroup = () => {
+    if (grouping !== null) void groupActions.group(grouping, pending, latest, end);
+  };
 
   const latestSelection = useRef({ selection: assign.selection, pending });
   useEffect(() => {
@@ -161,6 +157,7 @@ export function PendingPanel(props: PendingPanelProps) {
   const chooseMenuItem = (order: Order, item: CardMenuItem) => {
     setOpenMenuId(null);
     if (item === "pickedUp") void actions.markPickedUp(order.id);
+    if (item === "group") startGrouping(order);
     if (item === "cancel") setCancelTarget(order);
     const problemId = problemPhotoId(order, gonePhotos);
     if (item === "problemPhoto" && problemId !== null) {
@@ -201,20 +198,17 @@ export function PendingPanel(props: PendingPanelProps) {
     dismiss: (orderId) => {
       void actions.dismissCancelled(orderId);
     },
+    startGrouping: (orderId) => {
+      const order = pending.find((candidate) => candidate.id === orderId);
+      if (order !== undefined) startGrouping(order);
+    },
+    ungroup: (groupId) => {
+      void groupActions.ungroup(groupId);
+    },
   });
 
   const selected = new Set(assign.selection);
-  const selectedUnits = countDeliveryUnits(pending.filter((order) => selected.has(order.id)));
-  const count = pendingCount(pending);
-  const status =
-    query !== null && ready && pending.length > 0
-      ? searchStatus({
-          listOrders: pending,
-          visible,
-          selectedIds: assign.selection,
-          snapshot: snapshot ?? new Set(),
-        })
-      : null;
+  const normalMode = takeover === null && grouping === null;
 
   return (
     <section className="pending-panel" aria-label="Pendentes">
@@ -222,8 +216,12 @@ export function PendingPanel(props: PendingPanelProps) {
         <h2 className="pending-panel__title">
           Pendentes
           {ready && (
-            <span className="pending-panel__count" title={count.tooltip} aria-label={count.tooltip}>
-              {count.count}
+            <span
+              className="pending-panel__count"
+              title={view.count.tooltip}
+              aria-label={view.count.tooltip}
+            >
+              {view.count.count}
             </span>
           )}
         </h2>
@@ -233,7 +231,7 @@ export function PendingPanel(props: PendingPanelProps) {
             setSearchText(text);
             setPickedId(null);
           }}
-          results={results}
+          results={view.results}
           onPick={(result) => {
             setPickedId(result.id);
           }}
@@ -244,6 +242,15 @@ export function PendingPanel(props: PendingPanelProps) {
       <div className="pending-panel__list" ref={listRef}>
         {takeover !== null ? (
           takeover.list((order) => query === null || matchesSearch(order, query))
+        ) : view.bands !== null && grouping !== null ? (
+          <GroupingList
+            grouping={grouping}
+            bands={view.bands}
+            pending={pending}
+            highlightedId={highlighted}
+            now={props.now}
+            onToggle={toggle}
+          />
         ) : !ready || pending.length === 0 ? (
           <PendingListState
             dataStatus={dataStatus}
@@ -266,16 +273,28 @@ export function PendingPanel(props: PendingPanelProps) {
               menuOpen={openMenuId === card.main.id}
               actions={cardActions}
               dismissing={registry.isRunning(card.main.id)}
+              hint={card.others.length === 0 ? (hints.get(card.main.id) ?? null) : null}
+              ungrouping={
+                card.main.groupId !== null && registry.isRunning(ungroupKey(card.main.groupId))
+              }
             />
           ))
         )}
-        {takeover === null && props.waitingSection}
+        {normalMode && props.waitingSection}
       </div>
       {takeover !== null ? (
         takeover.footer
+      ) : grouping !== null ? (
+        <GroupingFooter
+          count={grouping.ids.length}
+          connected={connected}
+          sending={registry.isRunning(GROUP_KEY)}
+          onCancel={end}
+          onGroup={confirmGroup}
+        />
       ) : (
         <PendingFooter
-          selectedUnits={selectedUnits}
+          selectedUnits={view.selectedUnits}
           connected={connected}
           pickerOpen={assign.pickerOpen}
           onTogglePicker={togglePicker}

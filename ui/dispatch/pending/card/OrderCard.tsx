@@ -1,6 +1,8 @@
 import { memo, useRef, type MouseEvent } from "react";
+import { Button } from "../../../frame/controls/Button";
 import { IconButton } from "../../../frame/controls/IconButton";
 import { PaymentBadge } from "../../../orders/money/PaymentBadge";
+import type { CardHint } from "../../grouping/cardHints";
 import { lateness as latenessOf } from "../../records/lateness";
 import { addressLine, cardReference, neighbourhoodLine } from "../../records/orderText";
 import type { Order } from "../../records/types";
@@ -9,6 +11,7 @@ import { CardMenu } from "./CardMenu";
 import type { CardMenuItem } from "./cardMenuItems";
 import { cardPills } from "./cardPills";
 import { LatenessBar, LatenessLabel } from "./LatenessMark";
+import { NearbyHint } from "./NearbyHint";
 import { PhoneChip } from "./PhoneChip";
 import { RetryPillIcon } from "./pillIcons";
 import { StatusPill } from "./StatusPill";
@@ -21,6 +24,8 @@ export interface CardActions {
   closeMenu: () => void;
   chooseMenuItem: (order: Order, item: CardMenuItem) => void;
   dismiss: (orderId: string) => void;
+  startGrouping: (orderId: string) => void;
+  ungroup: (groupId: string) => void;
 }
 
 export interface OrderCardProps {
@@ -35,6 +40,9 @@ export interface OrderCardProps {
   menuOpen: boolean;
   actions: CardActions;
   dismissing: boolean;
+  /** Orders that may go to the same place, for a single card; null hides the block. */
+  hint: CardHint | null;
+  ungrouping: boolean;
 }
 
 /** The first line of a dispatch card: the number in monospace, then the address. */
@@ -81,7 +89,9 @@ export function sameCardProps(a: OrderCardProps, b: OrderCardProps): boolean {
     a.connected === b.connected &&
     a.menuOpen === b.menuOpen &&
     a.actions === b.actions &&
-    a.dismissing === b.dismissing
+    a.dismissing === b.dismissing &&
+    a.hint === b.hint &&
+    a.ungrouping === b.ungrouping
   );
 }
 
@@ -121,7 +131,21 @@ export const OrderCard = memo(function OrderCard(props: OrderCardProps) {
         </div>
       )}
       {grouped && (
-        <div className="order-card__group-head">{`${unitOrders.length} pedidos · mesmo endereço`}</div>
+        <div className="order-card__group-head">
+          <span>{`${unitOrders.length} pedidos · mesmo endereço`}</span>
+          <span onClick={keepFromCard}>
+            <Button
+              variant="outline"
+              size="small"
+              disabled={!connected || props.ungrouping || main.groupId === null}
+              onClick={() => {
+                if (main.groupId !== null) actions.ungroup(main.groupId);
+              }}
+            >
+              Desagrupar
+            </Button>
+          </span>
+        </div>
       )}
       <div className="order-card__main">
         <input
@@ -182,6 +206,14 @@ export const OrderCard = memo(function OrderCard(props: OrderCardProps) {
             </li>
           ))}
         </ul>
+      )}
+      {!grouped && !cancelled && props.hint !== null && (
+        <NearbyHint
+          hint={props.hint}
+          onGroup={() => {
+            actions.startGrouping(main.id);
+          }}
+        />
       )}
       {late !== null && <LatenessBar lateness={late} />}
       {props.menuOpen && !cancelled && (

@@ -25,6 +25,27 @@ describe("cardMenuItems", () => {
       items: ["pickedUp"],
     },
     {
+      name: "a single placed order may start a group",
+      order: makeOrder({
+        id: "o",
+        returnedFrom: back("p1", true),
+        latitude: -23.5,
+        longitude: -46.6,
+      }),
+      items: ["pickedUp", "group", "problemPhoto", "cancel"],
+    },
+    {
+      name: "a grouped order may not",
+      order: makeOrder({
+        id: "o",
+        source: "IFOOD",
+        groupId: "g",
+        latitude: -23.5,
+        longitude: -46.6,
+      }),
+      items: ["pickedUp"],
+    },
+    {
       name: "a problem photo found deleted",
       order: makeOrder({ id: "o", source: "IFOOD", returnedFrom: back("gone", true) }),
       items: ["pickedUp"],

@@ -1,10 +1,12 @@
 // Which actions a pending card's "⋯" menu offers.
+import { isGroupable } from "../../grouping/groupable";
 import type { Order } from "../../records/types";
 
-export type CardMenuItem = "pickedUp" | "problemPhoto" | "cancel";
+export type CardMenuItem = "pickedUp" | "group" | "problemPhoto" | "cancel";
 
 export const CARD_MENU_LABELS: Record<CardMenuItem, string> = {
   pickedUp: "Retirada",
+  group: "Agrupar",
   problemPhoto: "Ver foto",
   cancel: "Cancelar pedido",
 };
@@ -25,10 +27,11 @@ export function problemPhotoId(
 }
 
 export function cardMenuItems(
-  order: Pick<Order, "source" | "status" | "returnedFrom">,
+  order: Pick<Order, "source" | "status" | "returnedFrom" | "groupId" | "latitude" | "longitude">,
   gonePhotoIds: ReadonlySet<string>,
 ): CardMenuItem[] {
   const items: CardMenuItem[] = ["pickedUp"];
+  if (isGroupable(order)) items.push("group");
   if (problemPhotoId(order, gonePhotoIds) !== null) items.push("problemPhoto");
   if (canCancelManually(order)) items.push("cancel");
   return items;

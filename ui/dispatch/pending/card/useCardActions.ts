@@ -26,6 +26,12 @@ export function useCardActions(latest: CardActions): CardActions {
     dismiss: (orderId) => {
       current.current.dismiss(orderId);
     },
+    startGrouping: (orderId) => {
+      current.current.startGrouping(orderId);
+    },
+    ungroup: (groupId) => {
+      current.current.ungroup(groupId);
+    },
   }));
   return stable;
 }
