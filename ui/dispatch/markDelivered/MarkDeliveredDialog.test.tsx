@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { supportTrail } from "../../frame/supportTrail";
 import { ActionRegistry } from "../../service/ActionRegistry";
@@ -67,7 +67,7 @@ describe("MarkDeliveredDialog", () => {
       answer.resolve(jsonResponse(200, {}));
       await answer.promise;
     });
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(onClose).toHaveBeenCalled();
     });
     expect(network.requests.map((r) => [r.method, r.path, r.body])).toEqual([

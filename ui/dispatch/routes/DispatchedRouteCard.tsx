@@ -1,3 +1,4 @@
+import { Tooltip } from "../../frame/controls/Tooltip";
 import { clockTime } from "../data/timeText";
 import type { RouteEntry } from "../data/dashboardLists";
 import { PhoneChip } from "../pending/card/PhoneChip";
@@ -36,13 +37,11 @@ export function DispatchedRouteCard(props: DispatchedRouteCardProps) {
         <div className="route-card__who">
           <div className="route-card__line">
             <strong>{route.courierName}</strong>
-            <span
-              className="route-card__count"
-              title={unitsText(count)}
-              aria-label={unitsText(count)}
-            >
-              {count}
-            </span>
+            <Tooltip label={unitsText(count)}>
+              <span className="route-card__count" aria-label={unitsText(count)}>
+                {count}
+              </span>
+            </Tooltip>
             {route.departedAt !== null && (
               <span className="route-card__departed">{`saiu às ${clockTime(route.departedAt)}`}</span>
             )}

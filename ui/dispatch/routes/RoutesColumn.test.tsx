@@ -1,4 +1,4 @@
-import { fireEvent, screen, within } from "@testing-library/react";
+import { fireEvent, screen, within, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jsonResponse, stubFetch } from "../../test/http";
 import type { FinishedOrder } from "../data/dashboardLists";
@@ -120,7 +120,7 @@ describe("routes view", () => {
     const dialog = screen.getByRole("alertdialog", { name: "Marcar o pedido #A como entregue?" });
     expect(within(dialog).queryByText(/Sendo a última entrega/) !== null).toBe(warns);
     fireEvent.click(within(dialog).getByRole("button", { name: "Marcar como entregue" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(screen.queryByRole("alertdialog")).toBeNull();
     });
     expect(network.requests.map((r) => [r.method, r.path])).toEqual([
@@ -186,7 +186,7 @@ describe("route menu of a dispatched route", () => {
       "2 entregas ainda não foram marcadas pelo motoboy e serão registradas como entregues.",
     );
     fireEvent.click(within(dialog).getByRole("button", { name: "Concluir rota" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(reload).toHaveBeenCalled();
     });
     expect(network.requests.map((r) => [r.method, r.path])).toEqual([
@@ -200,7 +200,7 @@ describe("route menu of a dispatched route", () => {
     openRouteMenu();
     fireEvent.click(menuItem("Concluir rota"));
     fireEvent.click(screen.getByRole("button", { name: "Concluir rota" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(showFailureNotice).toHaveBeenCalledWith(
         "A rota não foi concluída",
         new Error("A rota já foi concluída."),
@@ -217,7 +217,7 @@ describe("route menu of a dispatched route", () => {
     const dialog = screen.getByRole("alertdialog", { name: "Esta rota não pode ser desfeita" });
     expect(dialog).toHaveTextContent("Os pedidos #A, #B já foram entregues");
     fireEvent.click(within(dialog).getByRole("button", { name: "Alterar rota" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(onEditRoute).toHaveBeenCalledWith("r1");
     });
     expect(network.requests).toEqual([]);
@@ -238,7 +238,7 @@ describe("route menu of a dispatched route", () => {
       "A taxa dessa entrega fica na Conferência, em “Entregas com ocorrência”, paga por padrão.",
     );
     fireEvent.click(within(dialog).getByRole("button", { name: "Desfazer rota" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(reload).toHaveBeenCalled();
     });
     expect(network.requests.map((r) => [r.method, r.path])).toEqual([
@@ -264,7 +264,7 @@ describe("delivered orders", () => {
     const lines = within(section)
       .getAllByRole("listitem")
       .map((line) => line.textContent);
-    expect(lines.map((line) => line?.slice(0, 3))).toEqual(["#D2", "#D3", "#D1"]);
+    expect(lines.map((line) => line.slice(0, 3))).toEqual(["#D2", "#D3", "#D1"]);
   });
 
   it("switches to the delivered view with Ver todas and back with Em rota", () => {
@@ -298,7 +298,7 @@ describe("delivered orders", () => {
     fireEvent.click(menuItem("Ver foto"));
     expect(await screen.findByText(PHOTO_GONE_TEXT)).toBeInTheDocument();
     fireEvent.keyDown(window, { key: "Escape" });
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(within(unit("#D2")).queryByText("Com foto")).toBeNull();
     });
     expect(within(unit("#D2")).queryByRole("button", { name: "Mais opções do pedido" })).toBeNull();

@@ -1,4 +1,4 @@
-import { fireEvent, screen, within } from "@testing-library/react";
+import { fireEvent, screen, within, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { supportTrail } from "../../frame/supportTrail";
 import { deferred, jsonResponse, stubFetch } from "../../test/http";
@@ -115,7 +115,7 @@ describe("WaitingRoutesSection", () => {
     expect(screen.getAllByRole("alertdialog")).toHaveLength(1);
 
     fireEvent.click(within(dialog).getByRole("button", { name: "Forçar despacho" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(network.requests).toHaveLength(1);
     });
     fireEvent.click(routeMenu("Rafa"));
@@ -123,7 +123,7 @@ describe("WaitingRoutesSection", () => {
     expect(screen.queryByRole("alertdialog")).toBeNull();
 
     answer.resolve(jsonResponse(200, {}));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(reload).toHaveBeenCalled();
     });
     expect(network.requests.map((r) => [r.method, r.path])).toEqual([
@@ -137,7 +137,7 @@ describe("WaitingRoutesSection", () => {
     fireEvent.click(routeMenu("Rafa"));
     fireEvent.click(screen.getByRole("menuitem", { name: "Forçar despacho" }));
     fireEvent.click(screen.getByRole("button", { name: "Forçar despacho" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(showFailureNotice).toHaveBeenCalledWith(
         "O despacho não foi forçado",
         new Error("Não foi possível forçar o despacho."),
@@ -162,7 +162,7 @@ describe("WaitingRoutesSection", () => {
     const dialog = screen.getByRole("alertdialog", { name: "Desfazer esta rota?" });
     expect(within(dialog).queryByText("Problema aberto")).toBeNull();
     fireEvent.click(within(dialog).getByRole("button", { name: "Desfazer rota" }));
-    await vi.waitFor(() => {
+    await waitFor(() => {
       expect(reload).toHaveBeenCalled();
     });
     expect(network.requests.map((r) => [r.method, r.path])).toEqual([

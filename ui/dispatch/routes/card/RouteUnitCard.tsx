@@ -1,6 +1,6 @@
 import { OrderTitle } from "../../pending/card/OrderCard";
 import { StatusPill } from "../../pending/card/StatusPill";
-import { neighbourhoodLine } from "../../records/orderText";
+import { cardReference, neighbourhoodLine } from "../../records/orderText";
 import type { Order } from "../../records/types";
 import {
   concludedOnIfoodOnly,
@@ -66,7 +66,7 @@ export function RouteUnitCard(props: RouteUnitCardProps) {
     <article
       className={classes.join(" ")}
       data-order-ids={unit.orders.map((order) => order.id).join(" ")}
-      aria-label={first.displayId ? `#${first.displayId}` : "Pedido sem número"}
+      aria-label={cardReference(first) ?? "Pedido sem número"}
     >
       {grouped && (
         <div className="route-unit__group-head">{`${unit.orders.length} pedidos · mesmo endereço`}</div>

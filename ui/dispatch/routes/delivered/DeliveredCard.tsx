@@ -2,6 +2,7 @@ import { useRef } from "react";
 import type { FinishedOrder } from "../../data/dashboardLists";
 import { OrderTitle } from "../../pending/card/OrderCard";
 import { StatusPill } from "../../pending/card/StatusPill";
+import { cardReference } from "../../records/orderText";
 import { missingDeliveryCode } from "../../records/predicates";
 import { DotsMenuButton } from "../menu/DotsMenuButton";
 import { FloatingMenu } from "../menu/FloatingMenu";
@@ -30,7 +31,7 @@ export function DeliveredCard(props: DeliveredCardProps) {
     <article
       className={`delivered-card${props.highlighted ? " delivered-card--highlighted" : ""}`}
       data-order-ids={order.id}
-      aria-label={order.displayId ? `#${order.displayId}` : "Pedido sem número"}
+      aria-label={cardReference(order) ?? "Pedido sem número"}
     >
       <div className="delivered-card__main">
         <div className="delivered-card__body">
