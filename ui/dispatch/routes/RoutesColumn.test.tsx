@@ -290,6 +290,17 @@ describe("delivered orders", () => {
     expect(unit("#C")).toHaveClass("route-unit--highlighted");
   });
 
+  it("keeps an open mark dialog when a search switches to the delivered view", () => {
+    const { rerender } = renderRoutes({ finishedOrders: five, dispatchedRoutes: [inProgress] });
+    fireEvent.click(within(unit("#C")).getByRole("button", { name: "Mais opções do pedido" }));
+    fireEvent.click(menuItem("Marcar como entregue"));
+    rerender({ highlightedOrderId: "d3" });
+    expect(column()).toHaveAccessibleName("Entregues");
+    expect(
+      screen.getByRole("alertdialog", { name: "Marcar o pedido #C como entregue?" }),
+    ).toBeInTheDocument();
+  });
+
   it("drops Com foto and the photo menu once the photo turns out deleted, even offline", async () => {
     stubFetch(() => jsonResponse(404, { message: "Foto não encontrada." }));
     renderRoutes({ finishedOrders: five, connected: false });

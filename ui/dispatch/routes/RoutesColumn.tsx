@@ -17,17 +17,14 @@ import { useCallback, useState } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { DashboardLists, FinishedOrder } from "../data/dashboardLists";
 import type { DataStatus } from "../data/dashboardData";
-import { PendingListState } from "../pending/list/PendingList";
 import { PhotoViewer } from "../photos/PhotoViewer";
 import { useRouteActions } from "../routeActions/useRouteActions";
 import { viewForHighlight, type ColumnView } from "./columnView";
-import { DeliveredView, EmptyIllustration } from "./delivered/DeliveredView";
-import { FinishedSection } from "./delivered/FinishedSection";
+import { DeliveredView } from "./delivered/DeliveredView";
 import { finishedCounts } from "./delivered/finishedList";
-import { DispatchedRouteCard } from "./DispatchedRouteCard";
 import type { RouteMenuKey } from "./menu/routeMenuItems";
 import { RouteCardDialogs } from "./RouteCardDialogs";
-import { routesUnitsTotal, unitsText } from "./routeUnits";
+import { RoutesView } from "./RoutesView";
 import { useRouteCardDialogs } from "./useRouteCardDialogs";
 import "./routesColumn.css";
 
@@ -100,6 +97,21 @@ export function RoutesColumn(props: RoutesColumnProps) {
     />
   );
 
+  // The dialogs stay open across a change of view (a search may switch it meanwhile).
+  const overlays = (
+    <>
+      <RouteCardDialogs
+        marking={dialogs.marking}
+        cancelling={dialogs.cancelling}
+        registry={props.registry}
+        reload={props.reload}
+        onCloseMark={dialogs.closeMark}
+        onCloseCancel={dialogs.closeCancel}
+      />
+      {photoViewer}
+    </>
+  );
+
   if (view === "delivered") {
     return (
       <>
@@ -121,79 +133,40 @@ export function RoutesColumn(props: RoutesColumnProps) {
             setView("routes");
           }}
         />
-        {photoViewer}
+        {overlays}
       </>
     );
   }
 
   return (
-    <section className="routes-column" aria-label="Em rota">
-      <header className="routes-column__header">
-        <h2 className="routes-column__title">Em rota</h2>
-        {ready && (
-          <span
-            className="routes-column__count"
-            title={unitsText(routesUnitsTotal(dispatchedRoutes))}
-          >
-            {routesUnitsTotal(dispatchedRoutes)}
-          </span>
-        )}
-      </header>
-      <div className="routes-column__body">
-        {!ready ? (
-          <PendingListState
-            dataStatus={props.dataStatus}
-            onRetry={props.onRetry}
-            waitingRoutes={false}
-          />
-        ) : (
-          <>
-            {dispatchedRoutes.length === 0 ? (
-              <div className="routes-column__empty">
-                <EmptyIllustration />
-                <p>Nenhuma entrega em rota.</p>
-                <p className="routes-column__hint">Pedidos em rota aparecem aqui.</p>
-              </div>
-            ) : (
-              dispatchedRoutes.map((route) => (
-                <DispatchedRouteCard
-                  key={route.id}
-                  route={route}
-                  highlightedOrderId={highlightedOrderId}
-                  connected={connected}
-                  problemOrderIds={props.problemOrderIds}
-                  menuOpen={openRouteMenuId === route.id}
-                  onToggleMenu={(routeId) => {
-                    if (!connected) return;
-                    setOpenRouteMenuId((open) => (open === routeId ? null : routeId));
-                  }}
-                  onCloseMenu={closeRouteMenu}
-                  onChooseRouteItem={chooseRouteItem}
-                  openOrderMenuId={dialogs.openOrderMenuId}
-                  orderMenuActions={dialogs.orderMenuActions}
-                  onMark={dialogs.openMark}
-                />
-              ))
-            )}
-            <FinishedSection
-              finishedOrders={finishedOrders}
-              counts={counts}
-              onShowAll={() => {
-                setView("delivered");
-              }}
-            />
-          </>
-        )}
-      </div>
-      <RouteCardDialogs
-        marking={dialogs.marking}
-        cancelling={dialogs.cancelling}
-        registry={props.registry}
-        reload={props.reload}
-        onCloseMark={dialogs.closeMark}
-        onCloseCancel={dialogs.closeCancel}
+    <>
+      <RoutesView
+        ready={ready}
+        dataStatus={props.dataStatus}
+        onRetry={props.onRetry}
+        dispatchedRoutes={dispatchedRoutes}
+        finishedOrders={finishedOrders}
+        counts={counts}
+        onShowAll={() => {
+          setView("delivered");
+        }}
+        cards={{
+          highlightedOrderId,
+          connected,
+          problemOrderIds: props.problemOrderIds,
+          onToggleMenu: (routeId) => {
+            if (!connected) return;
+            setOpenRouteMenuId((open) => (open === routeId ? null : routeId));
+          },
+          onCloseMenu: closeRouteMenu,
+          onChooseRouteItem: chooseRouteItem,
+          openOrderMenuId: dialogs.openOrderMenuId,
+          orderMenuActions: dialogs.orderMenuActions,
+          onMark: dialogs.openMark,
+        }}
+        openRouteMenuId={openRouteMenuId}
       />
-      {photoViewer}
-    </section>
+      {overlays}
+    </>
   );
 }
