@@ -15,6 +15,9 @@
  * - `selection`: the route selection (`useAssignSelection`), kept by the console for the map too.
  * - `takeover?`: another flow borrowing the list and footer (see `PanelTakeover`).
  * - `waitingSection?`: shown under the pending cards, only while the panel shows its own list.
+ *
+ * Grouping mode (started from a card) borrows the list and the footer until the group is sent,
+ * cancelled, or its anchor leaves the list; a takeover ends it.
  */
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
@@ -24,23 +27,22 @@ import { cardHints } from "../grouping/cardHints";
 import { isGroupable } from "../grouping/groupable";
 import { PhotoViewer } from "../photos/PhotoViewer";
 import { problemPhotoTarget, type PhotoViewerTarget } from "../photos/photoRequest";
-import { unitDueTime } from "../records/lateness";
 import type { FreeMotoboy, Order, ShiftMotoboy } from "../records/types";
 import { ROUTE_BUILD_KEY, usePendingActions } from "./actions/usePendingActions";
 import { CancelOrderDialog } from "./cancel/CancelOrderDialog";
-import { cardMenuItems, problemPhotoId, type CardMenuItem } from "./card/cardMenuItems";
-import { OrderCard } from "./card/OrderCard";
+import { problemPhotoId, type CardMenuItem } from "./card/cardMenuItems";
 import { useCardActions } from "./card/useCardActions";
 import { PendingFooter } from "./footer/PendingFooter";
 import { GroupingFooter } from "./grouping/GroupingFooter";
 import { GroupingList } from "./grouping/GroupingList";
-import { GROUP_KEY, ungroupKey, useGroupActions } from "./grouping/useGroupActions";
+import { GROUP_KEY, useGroupActions } from "./grouping/useGroupActions";
 import { useGroupingMode } from "./grouping/useGroupingMode";
+import { CardList } from "./list/CardList";
 import { dashboardOrderIds } from "./list/dashboardIds";
 import { PendingListState } from "./list/PendingList";
+import { PanelHeader } from "./PanelHeader";
 import type { PanelTakeover } from "./panelTakeover";
 import { panelView } from "./panelView";
-import { OrderSearch } from "./search/OrderSearch";
 import type { SearchableHeldOrder } from "./search/searchResults";
 import { nextSearchSnapshot } from "./search/searchStatus";
 import { SearchStatusBar } from "./search/SearchStatusBar";
@@ -48,7 +50,6 @@ import { matchesSearch, parseSearch } from "./search/searchText";
 import { useHighlightFollow } from "./search/useHighlightFollow";
 import type { AssignSelection } from "./selection/useAssignSelection";
 import { readStoredSort, writeStoredSort, type PendingSortKey } from "./sort/pendingSort";
-import { SortMenu } from "./sort/SortMenu";
 import "./pendingPanel.css";
 
 export interface PendingPanelProps {
@@ -212,32 +213,20 @@ export function PendingPanel(props: PendingPanelProps) {
 
   return (
     <section className="pending-panel" aria-label="Pendentes">
-      <header className="pending-panel__header">
-        <h2 className="pending-panel__title">
-          Pendentes
-          {ready && (
-            <span
-              className="pending-panel__count"
-              title={view.count.tooltip}
-              aria-label={view.count.tooltip}
-            >
-              {view.count.count}
-            </span>
-          )}
-        </h2>
-        <OrderSearch
-          text={searchText}
-          onTextChange={(text) => {
-            setSearchText(text);
-            setPickedId(null);
-          }}
-          results={view.results}
-          onPick={(result) => {
-            setPickedId(result.id);
-          }}
-        />
-        <SortMenu marked={sort.marked} onPick={pickSort} />
-      </header>
+      <PanelHeader
+        count={ready ? view.count : null}
+        text={searchText}
+        onTextChange={(text) => {
+          setSearchText(text);
+          setPickedId(null);
+        }}
+        results={view.results}
+        onPick={(result) => {
+          setPickedId(result.id);
+        }}
+        sortMarked={sort.marked}
+        onPickSort={pickSort}
+      />
       {status !== null && <SearchStatusBar status={status} onClear={clearSearch} />}
       <div className="pending-panel__list" ref={listRef}>
         {takeover !== null ? (
@@ -260,25 +249,19 @@ export function PendingPanel(props: PendingPanelProps) {
         ) : cards.length === 0 ? (
           <p className="pending-list__note">Nenhum pedido encontrado nos Pendentes.</p>
         ) : (
-          cards.map((card) => (
-            <OrderCard
-              key={card.main.id}
-              card={card}
-              dueAt={unitDueTime([card.main, ...card.others], pending)}
-              now={props.now}
-              selected={selected.has(card.main.id)}
-              highlighted={[card.main, ...card.others].some((order) => order.id === highlighted)}
-              connected={connected}
-              menuItems={cardMenuItems(card.main, gonePhotos)}
-              menuOpen={openMenuId === card.main.id}
-              actions={cardActions}
-              dismissing={registry.isRunning(card.main.id)}
-              hint={card.others.length === 0 ? (hints.get(card.main.id) ?? null) : null}
-              ungrouping={
-                card.main.groupId !== null && registry.isRunning(ungroupKey(card.main.groupId))
-              }
-            />
-          ))
+          <CardList
+            cards={cards}
+            pending={pending}
+            now={props.now}
+            selected={selected}
+            highlighted={highlighted}
+            connected={connected}
+            gonePhotos={gonePhotos}
+            openMenuId={openMenuId}
+            actions={cardActions}
+            registry={registry}
+            hints={hints}
+          />
         )}
         {normalMode && props.waitingSection}
       </div>
