@@ -74,6 +74,17 @@ describe("WaitingRoutesSection", () => {
     expect(within(section()).queryAllByRole("article")).toHaveLength(0);
   });
 
+  it("keeps an order's cancel dialog open when its route stops waiting", () => {
+    const manual = waiting("r3", "Caio", [routeOrder({ id: "m", status: "ASSIGNED" })]);
+    const { rerender } = renderRoutes({ waitingRoutes: [manual] });
+    fireEvent.click(screen.getByRole("button", { name: /^Caio/ }));
+    fireEvent.click(within(section()).getByRole("button", { name: "Mais opções do pedido" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Cancelar pedido" }));
+    rerender({ waitingRoutes: [] });
+    expect(screen.queryByRole("region", { name: "Aguardando despacho" })).toBeNull();
+    expect(screen.getByRole("alertdialog", { name: "Cancelar o pedido #M?" })).toBeInTheDocument();
+  });
+
   it("opens no route menu while offline", () => {
     renderRoutes({ waitingRoutes: [rafa], connected: false });
     fireEvent.click(routeMenu("Rafa"));

@@ -9,7 +9,7 @@
  * - `onEditRoute(routeId)`: "Alterar rota" (and the undo refusal's button) start editing there.
  * - `problemOrderIds`: orders with an open delivery problem.
  * - `highlightedOrderId`: the order the search points at (its unit gets the highlight ring).
- * Renders nothing without waiting routes.
+ * Renders nothing without waiting routes (but an order dialog it opened stays open).
  */
 import { useCallback, useState } from "react";
 import { Tooltip } from "../../frame/controls/Tooltip";
@@ -75,7 +75,26 @@ export function WaitingRoutesSection(props: WaitingRoutesSectionProps) {
     setOpenRouteMenuId(null);
   }, []);
 
-  if (routes.length === 0) return null;
+  // The order dialogs outlive the section: a reload may take the last waiting route away.
+  const dialogsShown = (
+    <RouteCardDialogs
+      marking={dialogs.marking}
+      cancelling={dialogs.cancelling}
+      registry={props.registry}
+      reload={props.reload}
+      onCloseMark={dialogs.closeMark}
+      onCloseCancel={dialogs.closeCancel}
+    />
+  );
+  // Same shape as the full section, so the dialogs keep their state when it empties.
+  if (routes.length === 0) {
+    return (
+      <>
+        {null}
+        {dialogsShown}
+      </>
+    );
+  }
   const header = waitingHeader(routes);
   const openRoute = openWaitingRoute(routes, openRouteId);
 
@@ -87,98 +106,93 @@ export function WaitingRoutesSection(props: WaitingRoutesSectionProps) {
   };
 
   return (
-    <section className="waiting-routes" aria-label="Aguardando despacho">
-      <header className="waiting-routes__header">
-        <h3 className="waiting-routes__title">Aguardando despacho</h3>
-        <span className="waiting-routes__count" title={unitsText(header.units)}>
-          {header.units}
-        </span>
-        {header.routesText !== null && (
-          <span className="waiting-routes__routes">{header.routesText}</span>
-        )}
-        <Tooltip label="Aguardando despacho">
-          <button
-            type="button"
-            className="icon-button icon-button--normal waiting-routes__collapse"
-            aria-label="Aguardando despacho"
-            aria-expanded={!collapsed}
-            onClick={() => {
-              setCollapsed((value) => !value);
-            }}
+    <>
+      <section className="waiting-routes" aria-label="Aguardando despacho">
+        <header className="waiting-routes__header">
+          <h3 className="waiting-routes__title">Aguardando despacho</h3>
+          <span className="waiting-routes__count" title={unitsText(header.units)}>
+            {header.units}
+          </span>
+          {header.routesText !== null && (
+            <span className="waiting-routes__routes">{header.routesText}</span>
+          )}
+          <Tooltip label="Aguardando despacho">
+            <button
+              type="button"
+              className="icon-button icon-button--normal waiting-routes__collapse"
+              aria-label="Aguardando despacho"
+              aria-expanded={!collapsed}
+              onClick={() => {
+                setCollapsed((value) => !value);
+              }}
+            >
+              <Chevron open={!collapsed} />
+            </button>
+          </Tooltip>
+        </header>
+        {!collapsed && (
+          <div
+            className={`waiting-routes__body${openRoute !== null ? " waiting-routes__body--open" : ""}`}
           >
-            <Chevron open={!collapsed} />
-          </button>
-        </Tooltip>
-      </header>
-      {!collapsed && (
-        <div
-          className={`waiting-routes__body${openRoute !== null ? " waiting-routes__body--open" : ""}`}
-        >
-          {routes.map((route) => {
-            const row = waitingRow(route);
-            const open = openRoute?.id === route.id;
-            return (
-              <div key={route.id} className="waiting-route">
-                <div className="waiting-route__row">
-                  <button
-                    type="button"
-                    className="waiting-route__toggle"
-                    aria-expanded={open}
-                    onClick={() => {
-                      setOpenRouteId((current) => toggleOpenRoute(current, route.id));
-                    }}
-                  >
-                    <Chevron open={open} />
-                    <span className="waiting-route__courier">{row.courierName}</span>
-                    <Tooltip label={unitsText(row.units)}>
-                      <span className="waiting-route__units" aria-label={unitsText(row.units)}>
-                        {row.units}
-                      </span>
-                    </Tooltip>
-                  </button>
-                  <span className="waiting-route__chips">
-                    {row.chips.map((chip) => (
-                      <CollectionChip key={chip.key} chip={chip} />
-                    ))}
-                  </span>
-                  <RouteMenu
-                    label={`Menu da rota de ${row.courierName}`}
-                    items={WAITING_ROUTE_MENU}
-                    side={MENU_ABOVE}
-                    open={openRouteMenuId === route.id}
-                    onToggle={() => {
-                      if (!connected) return;
-                      setOpenRouteMenuId((current) => (current === route.id ? null : route.id));
-                    }}
-                    onClose={closeRouteMenu}
-                    onChoose={(key) => {
-                      chooseRouteItem(route.id, key);
-                    }}
-                  />
+            {routes.map((route) => {
+              const row = waitingRow(route);
+              const open = openRoute?.id === route.id;
+              return (
+                <div key={route.id} className="waiting-route">
+                  <div className="waiting-route__row">
+                    <button
+                      type="button"
+                      className="waiting-route__toggle"
+                      aria-expanded={open}
+                      onClick={() => {
+                        setOpenRouteId((current) => toggleOpenRoute(current, route.id));
+                      }}
+                    >
+                      <Chevron open={open} />
+                      <span className="waiting-route__courier">{row.courierName}</span>
+                      <Tooltip label={unitsText(row.units)}>
+                        <span className="waiting-route__units" aria-label={unitsText(row.units)}>
+                          {row.units}
+                        </span>
+                      </Tooltip>
+                    </button>
+                    <span className="waiting-route__chips">
+                      {row.chips.map((chip) => (
+                        <CollectionChip key={chip.key} chip={chip} />
+                      ))}
+                    </span>
+                    <RouteMenu
+                      label={`Menu da rota de ${row.courierName}`}
+                      items={WAITING_ROUTE_MENU}
+                      side={MENU_ABOVE}
+                      open={openRouteMenuId === route.id}
+                      onToggle={() => {
+                        if (!connected) return;
+                        setOpenRouteMenuId((current) => (current === route.id ? null : route.id));
+                      }}
+                      onClose={closeRouteMenu}
+                      onChoose={(key) => {
+                        chooseRouteItem(route.id, key);
+                      }}
+                    />
+                  </div>
+                  {open && (
+                    <WaitingRouteOpen
+                      route={route}
+                      highlightedOrderId={props.highlightedOrderId}
+                      connected={connected}
+                      problemOrderIds={props.problemOrderIds}
+                      openOrderMenuId={dialogs.openOrderMenuId}
+                      orderMenuActions={dialogs.orderMenuActions}
+                    />
+                  )}
                 </div>
-                {open && (
-                  <WaitingRouteOpen
-                    route={route}
-                    highlightedOrderId={props.highlightedOrderId}
-                    connected={connected}
-                    problemOrderIds={props.problemOrderIds}
-                    openOrderMenuId={dialogs.openOrderMenuId}
-                    orderMenuActions={dialogs.orderMenuActions}
-                  />
-                )}
-              </div>
-            );
-          })}
-        </div>
-      )}
-      <RouteCardDialogs
-        marking={dialogs.marking}
-        cancelling={dialogs.cancelling}
-        registry={props.registry}
-        reload={props.reload}
-        onCloseMark={dialogs.closeMark}
-        onCloseCancel={dialogs.closeCancel}
-      />
-    </section>
+              );
+            })}
+          </div>
+        )}
+      </section>
+      {dialogsShown}
+    </>
   );
 }
