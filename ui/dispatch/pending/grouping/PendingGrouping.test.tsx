@@ -148,6 +148,20 @@ describe("grouping", () => {
     expect(screen.getByRole("button", { name: "Agrupar (2)" })).toBeDisabled();
   });
 
+  it("ends when another flow takes the panel over", () => {
+    const orders = [
+      placedOrder("a", 0, { displayId: "10" }),
+      placedOrder("b", 5, { displayId: "11" }),
+    ];
+    const { rerenderWith } = renderPanel({ orders });
+    startFromMenu("#10");
+    rerenderWith(orders, { takeover: { list: () => <p>Lista da rota</p>, footer: null } });
+    expect(screen.getByText("Lista da rota")).toBeInTheDocument();
+    rerenderWith(orders, {});
+    expect(screen.queryByText("Agrupando a partir deste")).toBeNull();
+    expect(card("#10")).toHaveTextContent("+1 pedido neste endereço");
+  });
+
   it("lists orders elsewhere under their own heading", () => {
     renderPanel({
       orders: [

@@ -28,7 +28,7 @@ export function renderPanel(setup: PanelSetup) {
   const showFailureNotice = vi.fn(() => Promise.resolve());
   const lists = buildDashboardLists({ orders: setup.orders, routes: [], roster: [] });
 
-  function Page(props: { orders: Order[] }) {
+  function Page(props: { orders: Order[]; extra: PanelSetup["extra"] }) {
     const registry = useActionRegistry();
     const pageLists = useMemo(
       () =>
@@ -54,20 +54,21 @@ export function renderPanel(setup: PanelSetup) {
         showFailureNotice={showFailureNotice}
         shiftId="shift-1"
         selection={selection}
-        {...setup.extra}
+        {...props.extra}
       />
     );
   }
 
   const view = render(
     <ConfirmProvider>
-      <Page orders={setup.orders} />
+      <Page orders={setup.orders} extra={setup.extra} />
     </ConfirmProvider>,
   );
-  const rerenderWith = (orders: Order[]) => {
+  /** The page again with other orders and, when given, other panel props. */
+  const rerenderWith = (orders: Order[], extra = setup.extra) => {
     view.rerender(
       <ConfirmProvider>
-        <Page orders={orders} />
+        <Page orders={orders} extra={extra} />
       </ConfirmProvider>,
     );
   };
