@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { cardHint, cardHints } from "./cardHints";
+import { cardHint, cardHints, keepEqualHints } from "./cardHints";
 import { placedOrder } from "./testing/placedOrder";
 
 const augusta = { streetName: "R. Augusta", streetNumber: "120" };
@@ -60,5 +60,24 @@ describe("cardHints", () => {
       placedOrder("cancelled", 5, { status: "CANCELLED" }),
     ];
     expect([...cardHints(pending).keys()]).toEqual(["a", "b"]);
+  });
+});
+
+describe("keepEqualHints", () => {
+  it("keeps the previous object of a hint that reads the same", () => {
+    const before = cardHints([placedOrder("a", 0), placedOrder("b", 10), placedOrder("c", 500)]);
+    const after = keepEqualHints(
+      before,
+      cardHints([placedOrder("a", 0), placedOrder("b", 10), placedOrder("c", 15)]),
+    );
+    expect(after.get("a")).not.toBe(before.get("a"));
+    expect(after.get("a")?.near).toBe("+2 pedidos neste endereço");
+    expect(after.get("c")?.near).toBe("+2 pedidos neste endereço");
+    const again = keepEqualHints(
+      after,
+      cardHints([placedOrder("a", 0), placedOrder("b", 10), placedOrder("c", 15)]),
+    );
+    expect([...again.values()]).toEqual([...after.values()]);
+    for (const [id, hint] of again) expect(hint).toBe(after.get(id));
   });
 });

@@ -51,3 +51,25 @@ export function cardHints(pending: readonly Order[]): ReadonlyMap<string, CardHi
   }
   return hints;
 }
+
+function sameHint(a: CardHint, b: CardHint): boolean {
+  return (
+    a.near === b.near &&
+    a.sameAddressMore === b.sameAddressMore &&
+    a.sameAddressLines.length === b.sameAddressLines.length &&
+    a.sameAddressLines.every((line, index) => line === b.sameAddressLines[index])
+  );
+}
+
+/** The new hints, keeping the previous object wherever a hint reads the same (cards skip a render). */
+export function keepEqualHints(
+  previous: ReadonlyMap<string, CardHint>,
+  next: ReadonlyMap<string, CardHint>,
+): ReadonlyMap<string, CardHint> {
+  const kept = new Map<string, CardHint>();
+  for (const [id, hint] of next) {
+    const before = previous.get(id);
+    kept.set(id, before !== undefined && sameHint(before, hint) ? before : hint);
+  }
+  return kept;
+}

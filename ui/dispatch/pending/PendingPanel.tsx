@@ -19,11 +19,10 @@
  * Grouping mode (started from a card) borrows the list and the footer until the group is sent,
  * cancelled, or its anchor leaves the list; a takeover ends it.
  */
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { DashboardLists } from "../data/dashboardLists";
 import type { DataStatus } from "../data/dashboardData";
-import { cardHints } from "../grouping/cardHints";
 import { isGroupable } from "../grouping/groupable";
 import { PhotoViewer } from "../photos/PhotoViewer";
 import { problemPhotoTarget, type PhotoViewerTarget } from "../photos/photoRequest";
@@ -36,6 +35,7 @@ import { PendingFooter } from "./footer/PendingFooter";
 import { GroupingFooter } from "./grouping/GroupingFooter";
 import { GroupingList } from "./grouping/GroupingList";
 import { GROUP_KEY, useGroupActions } from "./grouping/useGroupActions";
+import { useCardHints } from "./grouping/useCardHints";
 import { useGroupingMode } from "./grouping/useGroupingMode";
 import { CardList } from "./list/CardList";
 import { dashboardOrderIds } from "./list/dashboardIds";
@@ -100,7 +100,7 @@ export function PendingPanel(props: PendingPanelProps) {
   if (nextSnapshot !== snapshot) setSnapshot(nextSnapshot);
 
   const { grouping, start, toggle, end, latest } = useGroupingMode(pending, takeover !== null);
-  const hints = useMemo(() => cardHints(pending), [pending]);
+  const hints = useCardHints(pending);
   const view = panelView({
     lists,
     ready,
