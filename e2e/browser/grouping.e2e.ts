@@ -1,15 +1,10 @@
 import { expect, test, type Page } from "@playwright/test";
-import {
-  chooseFromCardMenu,
-  pendingCard,
-  pendingPanel,
-  signInToConsole,
-} from "../support/console-page";
+import { pendingCard, pendingPanel, signInToConsole } from "../support/console-page";
 import { startOwnConsole, type OwnConsole } from "../support/own-console";
 import { StoreDesk } from "../support/store-api";
 
 // Orders bound for one place become one delivery: grouping from a card's hint, the footer of
-// grouping mode, the same-address question, and undoing a group from the card menu.
+// grouping mode, the same-address question, and undoing a group from its card.
 
 const PLACE = { latitude: -23.0265, longitude: -45.5551 };
 // Far from PLACE, so the second test's orders are no hint of the first's.
@@ -39,7 +34,7 @@ async function groupIdsOf(...orderIds: string[]): Promise<(string | null)[]> {
   return Promise.all(orderIds.map(async (id) => (await desk.order(id)).groupId));
 }
 
-test("two orders at the same point are grouped at once and ungrouped from the card menu", async ({
+test("two orders at the same point are grouped at once and ungrouped from the group's header", async ({
   page,
 }) => {
   const first = await desk.receiveIfoodOrder({
@@ -83,7 +78,9 @@ test("two orders at the same point are grouped at once and ungrouped from the ca
   expect(groupOfFirst).not.toBeNull();
   expect(groupOfSecond).toBe(groupOfFirst);
 
-  await chooseFromCardMenu(anchor, "Desagrupar");
+  // The group's header carries the way back, without a question.
+  await anchor.getByRole("button", { name: "Desagrupar" }).click();
+  await expect(page.getByRole("alertdialog")).toHaveCount(0);
   await expect(pendingCard(page, "6102")).toBeVisible();
   await expect(anchor).not.toContainText("mesmo endereço");
   await expect.poll(() => groupIdsOf(first.id, second.id)).toEqual([null, null]);

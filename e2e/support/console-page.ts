@@ -23,11 +23,6 @@ export const pendingCard = (page: Page, displayId: string): Locator =>
 export const cardCheckbox = (page: Page, displayId: string): Locator =>
   pendingCard(page, displayId).getByRole("checkbox", { name: `Selecionar #${displayId}` });
 
-export async function chooseFromCardMenu(card: Locator, item: string): Promise<void> {
-  await card.getByRole("button", { name: "Mais opções do pedido" }).first().click();
-  await card.page().getByRole("menuitem", { name: item }).click();
-}
-
 /** Selects the orders in the pending list and gives them to the courier named `courierName`. */
 export async function buildRoute(page: Page, displayIds: string[], courierName: string) {
   for (const displayId of displayIds) await cardCheckbox(page, displayId).check();
