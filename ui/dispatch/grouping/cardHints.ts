@@ -2,7 +2,7 @@
 import { displayReference } from "../records/orderText";
 import type { Order } from "../records/types";
 import { distanceText } from "./distance";
-import { nearOrders, sameAddressCandidates } from "./relation";
+import { relatedFinder, relatedOrders, sameAddressOf, type Related } from "./relation";
 
 const SAME_ADDRESS_LINES = 3;
 
@@ -22,8 +22,12 @@ function nearText(count: number): string | null {
 
 /** Null when there is nothing to tell (only single, non-cancelled cards ask). */
 export function cardHint(order: Order, pending: readonly Order[]): CardHint | null {
-  const near = nearText(nearOrders(order, pending).length);
-  const candidates = sameAddressCandidates(order, pending);
+  return hintOf(relatedOrders(order, pending));
+}
+
+function hintOf(related: readonly Related<Order>[]): CardHint | null {
+  const near = nearText(related.filter((entry) => entry.relation === "near").length);
+  const candidates = sameAddressOf(related);
   if (near === null && candidates.length === 0) return null;
   const rest = candidates.length - SAME_ADDRESS_LINES;
   return {
@@ -44,9 +48,10 @@ export function cardHint(order: Order, pending: readonly Order[]): CardHint | nu
  */
 export function cardHints(pending: readonly Order[]): ReadonlyMap<string, CardHint> {
   const hints = new Map<string, CardHint>();
+  const related = relatedFinder(pending);
   for (const order of pending) {
     if (order.groupId !== null || order.status === "CANCELLED") continue;
-    const hint = cardHint(order, pending);
+    const hint = hintOf(related(order));
     if (hint !== null) hints.set(order.id, hint);
   }
   return hints;

@@ -1,6 +1,6 @@
 // How far apart two places are, and how the operator reads it.
 
-const EARTH_RADIUS_M = 6_371_000;
+export const EARTH_RADIUS_M = 6_371_000;
 
 export interface Point {
   latitude: number;
