@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { isGroupable } from "./groupable";
-import { nearOrders, relation, sameAddressCandidates } from "./relation";
+import { nearOrders, relatedFinder, relation, sameAddressCandidates } from "./relation";
 import { placedOrder } from "./testing/placedOrder";
 
 const augusta = { streetName: "R. Augusta", streetNumber: "0120" };
@@ -100,5 +100,31 @@ describe("near orders and same-address candidates", () => {
       ["close-same", 40],
       ["far-same", 90],
     ]);
+  });
+});
+
+describe("relatedFinder", () => {
+  it("finds, in list order, what measuring every pair finds", () => {
+    const pending = Array.from({ length: 60 }, (_, i) =>
+      placedOrder(`o${i}`, ((i * 37) % 23) * 11, {
+        streetName: i % 2 === 0 ? "R. Augusta" : "Rua Augusta",
+        streetNumber: String(120 + (i % 3)),
+        longitude: -46.63 + ((i * 7) % 5) * 0.0003,
+        groupId: i % 11 === 0 ? "g" : null,
+      }),
+    );
+    const find = relatedFinder(pending);
+    const kinds = new Set<string>();
+    for (const order of pending) {
+      const measured = pending
+        .filter((other) => other.id !== order.id && isGroupable(other))
+        .flatMap((other) => {
+          const kind = relation(order, other);
+          return kind === null ? [] : [[other.id, kind]];
+        });
+      expect(find(order).map((found) => [found.order.id, found.relation])).toEqual(measured);
+      for (const [, kind] of measured) kinds.add(kind ?? "");
+    }
+    expect([...kinds].sort()).toEqual(["near", "sameAddress"]);
   });
 });
