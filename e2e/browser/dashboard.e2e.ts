@@ -99,7 +99,7 @@ test.describe.serial("dashboard in browser mode", () => {
     await dialog.getByRole("button", { name: "Abrir turno" }).click();
 
     await expect(page.getByRole("heading", { name: /^Pendentes/ })).toBeVisible();
-    await expect(page.getByRole("heading", { name: "Mapa" })).toBeVisible();
+    await expect(page.getByRole("region", { name: "Mapa" })).toBeVisible();
     await expect(page.getByRole("heading", { name: "Em rota" })).toBeVisible();
     await expect(page.getByText("Conectado")).toBeVisible();
     await expect(pendingCount(page)).toHaveAttribute("title", "0 entregas");
