@@ -1,6 +1,5 @@
-import { useEffect, useId, useState } from "react";
-import "../../frame/confirm/confirmDialog.css";
-import { Button } from "../../frame/controls/Button";
+import { useEffect, useState } from "react";
+import { RequestDialog } from "../../frame/confirm/RequestDialog";
 import { supportTrail } from "../../frame/supportTrail";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import { api } from "../../service/api";
@@ -32,26 +31,12 @@ export interface MarkDeliveredDialogProps {
  */
 export function MarkDeliveredDialog(props: MarkDeliveredDialogProps) {
   const { order, onClose } = props;
-  const titleId = useId();
-  const messageId = useId();
   const [sending, setSending] = useState(false);
   const [error, setError] = useState<string | null>(null);
 
   useEffect(() => {
     supportTrail.window("Marcar como entregue");
   }, []);
-
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      if (!sending) onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [sending, onClose]);
 
   const mark = async () => {
     supportTrail.tap("Marcar como entregue");
@@ -70,50 +55,24 @@ export function MarkDeliveredDialog(props: MarkDeliveredDialogProps) {
 
   const [courierLine, moneyLine] = markDeliveredBoxLines(order, props.courierName);
   return (
-    <div
-      className="confirm-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && !sending) onClose();
+    <RequestDialog
+      title={markDeliveredTitle(order)}
+      message={markDeliveredMessage(props.lastInRoute)}
+      error={error}
+      sending={sending}
+      onClose={onClose}
+      cancelLabel="Voltar"
+      confirmLabel="Marcar como entregue"
+      sendingLabel="Marcando…"
+      confirmVariant="primary"
+      onConfirm={() => {
+        void mark();
       }}
     >
-      <div
-        className="confirm-dialog"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-describedby={messageId}
-        aria-busy={sending || undefined}
-      >
-        <h2 id={titleId} className="confirm-dialog__title">
-          {markDeliveredTitle(order)}
-        </h2>
-        <div className="mark-delivered__box">
-          <p>{courierLine}</p>
-          <p>{moneyLine}</p>
-        </div>
-        <p id={messageId} className="confirm-dialog__message">
-          {markDeliveredMessage(props.lastInRoute)}
-        </p>
-        {error !== null && (
-          <p className="mark-delivered__error" role="alert">
-            {error}
-          </p>
-        )}
-        <div className="confirm-dialog__actions">
-          <Button variant="secondary" autoFocus disabled={sending} onClick={onClose}>
-            Voltar
-          </Button>
-          <Button
-            variant="primary"
-            disabled={sending}
-            onClick={() => {
-              void mark();
-            }}
-          >
-            {sending ? "Marcando…" : "Marcar como entregue"}
-          </Button>
-        </div>
+      <div className="mark-delivered__box">
+        <p>{courierLine}</p>
+        <p>{moneyLine}</p>
       </div>
-    </div>
+    </RequestDialog>
   );
 }

@@ -1,12 +1,10 @@
-import { useEffect, useId, useState } from "react";
-import "../../../frame/confirm/confirmDialog.css";
-import { Button } from "../../../frame/controls/Button";
+import { useEffect, useState } from "react";
+import { RequestDialog } from "../../../frame/confirm/RequestDialog";
 import { supportTrail } from "../../../frame/supportTrail";
 import type { ActionRegistry } from "../../../service/ActionRegistry";
 import { api } from "../../../service/api";
 import type { Order } from "../../records/types";
 import { cancelFailureText, isNoAnswer } from "../actions/failureTexts";
-import "./cancelOrderDialog.css";
 
 export interface CancelOrderDialogProps {
   order: Pick<Order, "id" | "displayId">;
@@ -24,26 +22,12 @@ export function cancelDialogTitle(order: Pick<Order, "displayId">): string {
 
 /** Cancels an order entered in the console; a failure stays in the dialog. */
 export function CancelOrderDialog({ order, registry, onClose, reload }: CancelOrderDialogProps) {
-  const titleId = useId();
-  const messageId = useId();
   const [sending, setSending] = useState(false);
   const [error, setError] = useState<string | null>(null);
 
   useEffect(() => {
     supportTrail.window("Cancelar o pedido");
   }, []);
-
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      if (!sending) onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [sending, onClose]);
 
   const cancelOrder = async () => {
     setSending(true);
@@ -62,46 +46,19 @@ export function CancelOrderDialog({ order, registry, onClose, reload }: CancelOr
   };
 
   return (
-    <div
-      className="confirm-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && !sending) onClose();
+    <RequestDialog
+      title={cancelDialogTitle(order)}
+      message="Esta ação não pode ser desfeita. Se o pedido estiver em uma rota, o motoboy será avisado."
+      error={error}
+      sending={sending}
+      onClose={onClose}
+      cancelLabel="Voltar"
+      confirmLabel="Cancelar pedido"
+      sendingLabel="Cancelando…"
+      confirmVariant="danger"
+      onConfirm={() => {
+        void cancelOrder();
       }}
-    >
-      <div
-        className="confirm-dialog"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-describedby={messageId}
-        aria-busy={sending || undefined}
-      >
-        <h2 id={titleId} className="confirm-dialog__title">
-          {cancelDialogTitle(order)}
-        </h2>
-        <p id={messageId} className="confirm-dialog__message">
-          Esta ação não pode ser desfeita. Se o pedido estiver em uma rota, o motoboy será avisado.
-        </p>
-        {error !== null && (
-          <p className="cancel-order-dialog__error" role="alert">
-            {error}
-          </p>
-        )}
-        <div className="confirm-dialog__actions">
-          <Button variant="secondary" autoFocus disabled={sending} onClick={onClose}>
-            Voltar
-          </Button>
-          <Button
-            variant="danger"
-            disabled={sending}
-            onClick={() => {
-              void cancelOrder();
-            }}
-          >
-            {sending ? "Cancelando…" : "Cancelar pedido"}
-          </Button>
-        </div>
-      </div>
-    </div>
+    />
   );
 }
