@@ -1,5 +1,6 @@
-import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { useLayoutEffect, useRef, useState, type RefObject } from "react";
 import { createPortal } from "react-dom";
+import { useMenuDismissal } from "../../../frame/menus/useMenuDismissal";
 import { CARD_MENU_LABELS, type CardMenuItem } from "./cardMenuItems";
 import { placeCardMenu, type MenuPlacement } from "./menuPlacement";
 
@@ -26,20 +27,7 @@ export function CardMenu({ items, anchorRef, onChoose, onClose }: CardMenuProps)
     );
   }, [anchorRef, items.length]);
 
-  useEffect(() => {
-    const closeOnOutsidePress = (event: MouseEvent) => {
-      const target = event.target as Node;
-      if (menuRef.current?.contains(target) || anchorRef.current?.contains(target)) return;
-      onClose();
-    };
-    document.addEventListener("mousedown", closeOnOutsidePress);
-    // Capturing sees the scroll of any list, not only of the page.
-    window.addEventListener("scroll", onClose, true);
-    return () => {
-      document.removeEventListener("mousedown", closeOnOutsidePress);
-      window.removeEventListener("scroll", onClose, true);
-    };
-  }, [anchorRef, onClose]);
+  useMenuDismissal(menuRef, anchorRef, onClose);
 
   return createPortal(
     <div
