@@ -18,24 +18,36 @@ const harness = new DesktopHarness();
 let tiles: TileServer;
 
 const bodyHas = (text: string) =>
-  `return document.body.innerText.includes(${JSON.stringify(text)});`;
+  `return document.body.textContent.includes(${JSON.stringify(text)});`;
 
-/** Clicks the first enabled element matching `selector` whose text or accessible name is `label`. */
+// An element's name as a reader hears it: its aria-label, else its text without the parts
+// hidden from readers (a button's keyboard hint, for instance).
+const NAME_OF = `const nameOf = (x) => {
+  if (x.hasAttribute("aria-label")) return x.getAttribute("aria-label");
+  const copy = x.cloneNode(true);
+  copy.querySelectorAll('[aria-hidden="true"]').forEach((hidden) => hidden.remove());
+  return copy.textContent.trim();
+};`;
+
+const findEnabled = (selector: string, label: string) =>
+  `${NAME_OF}
+   return [...document.querySelectorAll(${JSON.stringify(selector)})].find((x) =>
+     nameOf(x) === ${JSON.stringify(label)} && !x.disabled) ?? null;`;
+
+/** Clicks the first enabled element matching `selector` whose accessible name is `label`. */
 async function press(session: WebDriverSession, selector: string, label: string): Promise<void> {
   const clicked = await session.execute<boolean>(
-    `const b = [...document.querySelectorAll(arguments[0])].find((x) =>
-       (x.textContent.trim() === arguments[1] || x.getAttribute("aria-label") === arguments[1]) && !x.disabled);
+    `const b = (() => { ${findEnabled(selector, label)} })();
      if (b) b.click();
      return Boolean(b);`,
-    [selector, label],
+    [],
   );
   expect(clicked, `${selector} "${label}"`).toBe(true);
 }
 
 async function waitAndPress(session: WebDriverSession, selector: string, label: string) {
   await session.waitFor(
-    `return [...document.querySelectorAll(${JSON.stringify(selector)})].some((x) =>
-       (x.textContent.trim() === ${JSON.stringify(label)} || x.getAttribute("aria-label") === ${JSON.stringify(label)}) && !x.disabled);`,
+    `return (() => { ${findEnabled(selector, label)} })() !== null;`,
     `${selector} "${label}"`,
   );
   await press(session, selector, label);
@@ -101,7 +113,7 @@ test.describe.serial("routes in the desktop window", () => {
       await waitAndPress(session, '[role="alertdialog"] button', "Forçar despacho");
       await session.waitFor(
         `const card = document.querySelector(${JSON.stringify(`section[aria-label="Rota de ${courier.name}"]`)});
-         return Boolean(card && card.innerText.includes("saiu às") && card.innerText.includes("9502"));`,
+         return Boolean(card && card.textContent.includes("saiu às") && card.textContent.includes("9502"));`,
         "the route out, in the routes column",
       );
       const route = await courier.routeWith(first.id);
