@@ -75,8 +75,13 @@ export function buildDeliveryUnits(orders: readonly Order[]): DeliveryUnit[] {
 }
 
 /** How many delivery units a list holds: each group once, delivered orders never. */
-export function countDeliveryUnits(orders: readonly Order[]): number {
-  return buildDeliveryUnits(orders).length;
+export function countDeliveryUnits(
+  orders: readonly Pick<Order, "id" | "groupId" | "status">[],
+): number {
+  // The units' keys alone: counting runs on every reload over the whole pending list.
+  const keys = new Set<string>();
+  for (const order of orders) if (order.status !== "DELIVERED") keys.add(unitKey(order));
+  return keys.size;
 }
 
 /**
