@@ -1,3 +1,5 @@
+import type { RefObject } from "react";
+
 export type AddressCheckState =
   "idle" | "checking" | "ok" | "no_fee" | "choose" | "not_found" | "unavailable";
 
@@ -44,4 +46,33 @@ export interface AddressCheckHandle {
   feeTypeable: boolean;
   /** Fills the address as if the operator typed it (a reset), then a forced check when street and number are not blank. */
   replaceAddress(fields: AddressFields): void;
+
+  // What the block itself renders and wires.
+  /** The candidates of the last answer; the chosen one is options[chosenIndex]. */
+  options: AddressOption[];
+  chosenIndex: number | null;
+  /** The notice of state unavailable. */
+  unavailableMessage: string;
+  postalCode: PostalCodeStatus;
+  /** The number field, focused after a street is picked while the number is blank. */
+  numberRef: RefObject<HTMLInputElement | null>;
+  /** An edit by the operator; any but the neighbourhood drops what the last check found. */
+  edit(field: keyof AddressFields, text: string): void;
+  /** A field was left: checks unless this very address was checked already. */
+  leave(): void;
+  /** Enter, "Buscar" and "Tentar novamente": checks even an address already checked. */
+  checkNow(): void;
+  /** The operator clicked options[index]. */
+  choose(index: number): void;
+  /** A street suggestion was picked. */
+  pickStreet(name: string): void;
+  lookUpPostalCode(): void;
+}
+
+/** The CEP lookup as the CEP line shows it. */
+export interface PostalCodeStatus {
+  message: string;
+  /** "Tentar novamente" is offered: the service did not answer. */
+  retryOffered: boolean;
+  running: boolean;
 }
