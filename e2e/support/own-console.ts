@@ -42,8 +42,14 @@ function buildFor(servicePort: number): string {
   return dir;
 }
 
-/** Starts the service on the run's API port + `offset` and its UI on the UI port + `offset`. */
-export async function startOwnConsole(offset: number): Promise<OwnConsole> {
+/**
+ * Starts the service on the run's API port + `offset` and its UI on the UI port + `offset`;
+ * `serviceFlags` are added to the service's command line (another geocoder, for instance).
+ */
+export async function startOwnConsole(
+  offset: number,
+  serviceFlags: string[] = [],
+): Promise<OwnConsole> {
   const servicePort = apiPort + offset;
   const ownUiPort = uiPort + offset;
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-e2e-own-"));
@@ -65,6 +71,7 @@ export async function startOwnConsole(offset: number): Promise<OwnConsole> {
       "--shutdown-grace-seconds",
       "2",
       ...sandboxFlags(sandboxToken),
+      ...serviceFlags,
     ]);
     uiDir = buildFor(servicePort);
     ui = await startStaticServer(uiDir, ownUiPort);
