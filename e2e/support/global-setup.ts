@@ -14,7 +14,8 @@ export default async function globalSetup(): Promise<() => Promise<void>> {
   // The third store is the one whose owner resets the password.
   // The fourth store is the desktop window's dispatch console, which opens its own shift.
   // The fifth is the desktop window's routes test, with its couriers.
-  const stores = [1, 2, 3, 4, 5].map(() => seedDemoStore(dataDir));
+  // The sixth is the desktop window's order entry test.
+  const stores = [1, 2, 3, 4, 5, 6].map(() => seedDemoStore(dataDir));
   const uiOrigin = `http://127.0.0.1:${uiPort}`;
   const maildir = join(dataDir, "sink-mail");
   const sink = await startSmtpSink(maildir);
