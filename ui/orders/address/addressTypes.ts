@@ -1,5 +1,3 @@
-import type { RefObject } from "react";
-
 export type AddressCheckState =
   "idle" | "checking" | "ok" | "no_fee" | "choose" | "not_found" | "unavailable";
 
@@ -45,7 +43,7 @@ export interface AddressCheckHandle {
   /** True exactly in no_fee, not_found, choose and unavailable. */
   feeTypeable: boolean;
   /** Fills the address as if the operator typed it (a reset), then a forced check when street and number are not blank. */
-  replaceAddress(fields: AddressFields): void;
+  replaceAddress: (fields: AddressFields) => void;
 
   // What the block itself renders and wires.
   /** The candidates of the last answer; the chosen one is options[chosenIndex]. */
@@ -54,19 +52,17 @@ export interface AddressCheckHandle {
   /** The notice of state unavailable. */
   unavailableMessage: string;
   postalCode: PostalCodeStatus;
-  /** The number field, focused after a street is picked while the number is blank. */
-  numberRef: RefObject<HTMLInputElement | null>;
   /** An edit by the operator; any but the neighbourhood drops what the last check found. */
-  edit(field: keyof AddressFields, text: string): void;
+  edit: (field: keyof AddressFields, text: string) => void;
   /** A field was left: checks unless this very address was checked already. */
-  leave(): void;
+  leave: () => void;
   /** Enter, "Buscar" and "Tentar novamente": checks even an address already checked. */
-  checkNow(): void;
+  checkNow: () => void;
   /** The operator clicked options[index]. */
-  choose(index: number): void;
-  /** A street suggestion was picked. */
-  pickStreet(name: string): void;
-  lookUpPostalCode(): void;
+  choose: (index: number) => void;
+  /** A street suggestion was picked: checks at once, or answers false when the number is still blank. */
+  pickStreet: (name: string) => boolean;
+  lookUpPostalCode: () => void;
 }
 
 /** The CEP lookup as the CEP line shows it. */

@@ -48,7 +48,6 @@ export function useAddressCheck(host: AddressHost): AddressCheckHandle {
   const modelRef = useRef(model);
   const [postalCode, setPostalCode] = useState<PostalCodeStatus>(QUIET_POSTAL_CODE);
   const lookupRunning = useRef(false);
-  const numberRef = useRef<HTMLInputElement>(null);
 
   const writeFields = useCallback((next: AddressFields) => {
     fieldsRef.current = next;
@@ -120,8 +119,9 @@ export function useAddressCheck(host: AddressHost): AddressCheckHandle {
     (name: string) => {
       apply(resetCheck(modelRef.current));
       writeFields({ ...fieldsRef.current, street: name });
-      if (fieldsRef.current.number.trim() !== "") check(name, true);
-      else numberRef.current?.focus();
+      if (fieldsRef.current.number.trim() === "") return false;
+      check(name, true);
+      return true;
     },
     [apply, check, writeFields],
   );
@@ -180,7 +180,6 @@ export function useAddressCheck(host: AddressHost): AddressCheckHandle {
     chosenIndex: model.chosenIndex,
     unavailableMessage: model.unavailableMessage,
     postalCode,
-    numberRef,
     edit,
     leave,
     checkNow,
