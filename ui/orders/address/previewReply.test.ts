@@ -81,8 +81,7 @@ describe("readPreviewReply", () => {
   });
 
   it("turns the single-result form into one picked option without token or warning", () => {
-    const { token: _token, warning: _warning, ...single } = place;
-    expect(readPreviewReply({ found: true, ...single, token: "ignored", warning: "far" })).toEqual({
+    expect(readPreviewReply({ ...place, found: true, token: "ignored", warning: "far" })).toEqual({
       options: [{ ...place, token: null, warning: null }],
       defaultIndex: 0,
     });
