@@ -199,9 +199,12 @@ test("a street found in two towns offers both and the chosen one fills the fee",
     "Rua XV de Novembro — Taubaté",
     "Rua XV de Novembro — Pindamonhangaba",
   ]);
-  await expect(suggestions).toContainText("Ruas: © colaboradores do OpenStreetMap");
+  // The streets' source is credited under the list while it is shown.
+  const credit = dialog.root.getByText("Ruas: © colaboradores do OpenStreetMap");
+  await expect(credit).toBeVisible();
   await suggestions.getByRole("option").first().click();
   await expect(dialog.street).toHaveValue("Rua XV de Novembro");
+  await expect(credit).toBeHidden();
   // Without a number the pick moves on to it instead of searching.
   await expect(dialog.number).toBeFocused();
   await dialog.number.pressSequentially("100");
