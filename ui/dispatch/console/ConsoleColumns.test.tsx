@@ -1,7 +1,8 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ConfirmProvider } from "../../frame/confirm/ConfirmProvider";
 import { useActionRegistry } from "../../service/useActionRegistry";
+import { jsonResponse, stubFetch } from "../../test/http";
 import { buildDashboardLists } from "../data/dashboardLists";
 import { signIn } from "../pending/testing/renderPanel";
 import { makeProblem } from "../problems/problemFixture";
@@ -35,7 +36,7 @@ const waiting = makeOrder({ id: "w1", displayId: "31", status: "ASSIGNED" });
 const out = makeOrder({ id: "a", displayId: "21", status: "DISPATCHED" });
 const troubled = makeOrder({ id: "c", displayId: "23", status: "DISPATCHED" });
 
-function renderConsole() {
+function renderConsole(reload: () => Promise<void> = () => Promise.resolve()) {
   const lists = buildDashboardLists({
     orders: [free, waiting, out, troubled],
     routes: [
@@ -53,7 +54,7 @@ function renderConsole() {
         lists={lists}
         dataStatus="ready"
         onRetry={vi.fn()}
-        reload={() => Promise.resolve()}
+        reload={reload}
         connected
         now={Date.parse("2026-03-10T15:10:00.000Z")}
         registry={registry}
@@ -114,5 +115,27 @@ describe("ConsoleColumns", () => {
     const card = within(pendingPanel()).getByRole("article", { name: "#11" });
     expect(within(card).getByRole("checkbox")).toBeChecked();
     expect(pin?.getAttribute("aria-pressed")).toBe("true");
+  });
+
+  it("opens the order entry from + Lançar pedido and reloads the shift after a create", async () => {
+    const network = stubFetch((request) =>
+      request.path === "/order/manual"
+        ? jsonResponse(201, { id: "o9" })
+        : jsonResponse(200, { defaultDeliveryMinutes: 30 }),
+    );
+    const reload = vi.fn(() => Promise.resolve());
+    renderConsole(reload);
+    fireEvent.click(within(pendingPanel()).getByRole("button", { name: "+ Lançar pedido" }));
+    const dialog = within(screen.getByRole("dialog", { name: "Lançar pedido" }));
+    fireEvent.change(dialog.getByLabelText("Rua *"), { target: { value: "Rua Sete" } });
+    fireEvent.change(dialog.getByLabelText("Número *"), { target: { value: "70" } });
+    fireEvent.click(dialog.getByRole("button", { name: "Já pago" }));
+    fireEvent.click(dialog.getByRole("button", { name: "Lançar pedido" }));
+
+    await waitFor(() => {
+      expect(screen.queryByRole("dialog", { name: "Lançar pedido" })).toBeNull();
+    });
+    expect(reload).toHaveBeenCalledTimes(1);
+    expect(network.requests.filter((r) => r.path === "/order/manual")).toHaveLength(1);
   });
 });

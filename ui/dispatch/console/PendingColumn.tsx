@@ -1,3 +1,5 @@
+import { useCallback, useState } from "react";
+import { OrderEntryDialog } from "../../orders/entry/OrderEntryDialog";
 import { PendingPanel, type PendingPanelProps } from "../pending/PendingPanel";
 import type { ConsolePanelProps } from "./consolePanelProps";
 
@@ -6,5 +8,22 @@ export type PendingColumnProps = ConsolePanelProps &
 
 /** The left column: the pending orders panel with the page state it works on. */
 export function PendingColumn(props: PendingColumnProps) {
-  return <PendingPanel {...props} />;
+  const { reload } = props;
+  const [entryOpen, setEntryOpen] = useState(false);
+  const openEntry = useCallback(() => {
+    setEntryOpen(true);
+  }, []);
+  const closeEntry = useCallback(() => {
+    setEntryOpen(false);
+  }, []);
+  // Also after a create that got no answer: the order may be there.
+  const reloadAfterCreate = useCallback(() => {
+    void reload();
+  }, [reload]);
+  return (
+    <>
+      <PendingPanel {...props} onOpenOrderEntry={openEntry} />
+      {entryOpen && <OrderEntryDialog onClose={closeEntry} onCreated={reloadAfterCreate} />}
+    </>
+  );
 }
