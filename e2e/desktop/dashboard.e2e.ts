@@ -1,30 +1,13 @@
 import { expect, test } from "@playwright/test";
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { apiUrl, demoAccount } from "../support/accounts";
 import { DesktopHarness } from "../support/desktop";
-import { artefactsDir } from "../support/paths";
-import type { WebDriverSession } from "../support/webdriver";
+import { bodyHas, keepScreenshot, press, signInOnDesktop } from "../support/desktop-console";
 
 // The dispatch console in the real window: the owner of a store of its own signs in, opens the
 // shift from the pre-open screen and sees an order entered through the API arrive live.
 
-const APP = "app://main";
 const DESKTOP_STORE = 3;
 const harness = new DesktopHarness();
-
-const bodyHas = (text: string) =>
-  `return document.body.innerText.includes(${JSON.stringify(text)});`;
-
-async function press(session: WebDriverSession, selector: string, label: string): Promise<void> {
-  const clicked = await session.execute<boolean>(
-    `const b = [...document.querySelectorAll(arguments[0])].find((x) => x.textContent.trim() === arguments[1] && !x.disabled);
-     if (b) b.click();
-     return Boolean(b);`,
-    [selector, label],
-  );
-  expect(clicked, `button "${label}"`).toBe(true);
-}
 
 async function apiToken(email: string, password: string): Promise<string> {
   const login = await fetch(`${apiUrl()}/auth/login`, {
@@ -48,11 +31,7 @@ test.describe.serial("the dispatch console in the desktop window", () => {
     const owner = demoAccount("OWNER", DESKTOP_STORE);
     const session = await harness.openProgram();
     try {
-      await session.navigate(`${APP}/login`);
-      await session.waitFor(bodyHas("Entre no painel da loja"), "the sign-in card");
-      await session.type(await session.find('input[placeholder="E-mail"]'), owner.email);
-      await session.type(await session.find('input[placeholder="Senha"]'), owner.password);
-      await press(session, "button", "Entrar");
+      await signInOnDesktop(session, owner);
       await session.waitFor(bodyHas("Nenhum turno aberto"), "the pre-open screen", 30_000);
 
       await press(session, "button", "Abrir turno");
@@ -80,13 +59,7 @@ test.describe.serial("the dispatch console in the desktop window", () => {
       await session.waitFor(bodyHas("Cliente da Janela"), "the new order's card", 30_000);
       await session.waitFor(bodyHas("42,50"), "the amount to collect", 10_000);
 
-      await session.executeAsync<null>(
-        "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(null)));",
-      );
-      mkdirSync(artefactsDir, { recursive: true });
-      const shot = await session.screenshot();
-      writeFileSync(join(artefactsDir, "desktop-dispatch-console.png"), shot);
-      await test.info().attach("dispatch console", { body: shot, contentType: "image/png" });
+      await keepScreenshot(session, "desktop-dispatch-console.png", "dispatch console");
     } finally {
       await session.end();
     }

@@ -1,57 +1,23 @@
 import { expect, test } from "@playwright/test";
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { apiUrl, demoAccount, sandboxToken } from "../support/accounts";
 import { Courier } from "../support/courier";
 import { DesktopHarness } from "../support/desktop";
-import { artefactsDir } from "../support/paths";
+import {
+  bodyHas,
+  keepScreenshot,
+  press,
+  signInOnDesktop,
+  waitAndPress,
+} from "../support/desktop-console";
 import { StoreDesk } from "../support/store-api";
 import { startTileServer, tilePort, type TileServer } from "../support/tile-server";
-import type { WebDriverSession } from "../support/webdriver";
 
 // Building and sending out a route in the real window, beside the map drawn from the loopback
 // tile server (the program embeds a UI built with VITE_MAP_TILE_URL pointing there).
 
-const APP = "app://main";
 const ROUTES_STORE = 4;
 const harness = new DesktopHarness();
 let tiles: TileServer;
-
-const bodyHas = (text: string) =>
-  `return document.body.textContent.includes(${JSON.stringify(text)});`;
-
-// An element's name as a reader hears it: its aria-label, else its text without the parts
-// hidden from readers (a button's keyboard hint, for instance).
-const NAME_OF = `const nameOf = (x) => {
-  if (x.hasAttribute("aria-label")) return x.getAttribute("aria-label");
-  const copy = x.cloneNode(true);
-  copy.querySelectorAll('[aria-hidden="true"]').forEach((hidden) => hidden.remove());
-  return copy.textContent.trim();
-};`;
-
-const findEnabled = (selector: string, label: string) =>
-  `${NAME_OF}
-   return [...document.querySelectorAll(${JSON.stringify(selector)})].find((x) =>
-     nameOf(x) === ${JSON.stringify(label)} && !x.disabled) ?? null;`;
-
-/** Clicks the first enabled element matching `selector` whose accessible name is `label`. */
-async function press(session: WebDriverSession, selector: string, label: string): Promise<void> {
-  const clicked = await session.execute<boolean>(
-    `const b = (() => { ${findEnabled(selector, label)} })();
-     if (b) b.click();
-     return Boolean(b);`,
-    [],
-  );
-  expect(clicked, `${selector} "${label}"`).toBe(true);
-}
-
-async function waitAndPress(session: WebDriverSession, selector: string, label: string) {
-  await session.waitFor(
-    `return (() => { ${findEnabled(selector, label)} })() !== null;`,
-    `${selector} "${label}"`,
-  );
-  await press(session, selector, label);
-}
 
 test.describe.serial("routes in the desktop window", () => {
   test.beforeAll(async () => {
@@ -95,11 +61,7 @@ test.describe.serial("routes in the desktop window", () => {
 
     const session = await harness.openProgram();
     try {
-      await session.navigate(`${APP}/login`);
-      await session.waitFor(bodyHas("Entre no painel da loja"), "the sign-in card");
-      await session.type(await session.find('input[placeholder="E-mail"]'), owner.email);
-      await session.type(await session.find('input[placeholder="Senha"]'), owner.password);
-      await press(session, "button", "Entrar");
+      await signInOnDesktop(session, owner);
       await session.waitFor(bodyHas("Conectado"), "the open-shift console", 30_000);
 
       await waitAndPress(session, "input[type=checkbox]", "Selecionar #9501");
@@ -132,13 +94,7 @@ test.describe.serial("routes in the desktop window", () => {
         "the pending order's pin alone on the map",
       );
 
-      await session.executeAsync<null>(
-        "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(null)));",
-      );
-      mkdirSync(artefactsDir, { recursive: true });
-      const shot = await session.screenshot();
-      writeFileSync(join(artefactsDir, "desktop-routes-and-map.png"), shot);
-      await test.info().attach("routes and map", { body: shot, contentType: "image/png" });
+      await keepScreenshot(session, "desktop-routes-and-map.png", "routes and map");
     } finally {
       await session.end();
     }

@@ -1,38 +1,23 @@
-import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { ConfirmProvider } from "../frame/confirm/ConfirmProvider";
 import { loadDocumentAt } from "../frame/documentNavigation";
 import { closeRealtimeChannel } from "../service/realtime";
-import { TestSocket } from "../service/realtimeTestSocket";
+import { deferred, jsonResponse, type SeenRequest } from "../test/http";
 import {
-  deferred,
-  jsonResponse,
-  stubFetch,
-  tokenWithClaims,
-  type Answer,
-  type FetchHandler,
-  type SeenRequest,
-} from "../test/http";
-import { DashboardPage } from "./DashboardPage";
+  openShift as shift,
+  renderDashboard,
+  signInToDashboard,
+  storeService,
+} from "./testing/dashboardFixture";
+import { dashboardChannel as channel } from "./testing/fakeRealtime";
 
 vi.mock("../frame/documentNavigation", () => ({
   loadDocumentAt: vi.fn(),
   reloadDocument: vi.fn(),
 }));
+vi.mock("../service/realtime", () => import("./testing/fakeRealtime"));
 
-const channel = vi.hoisted(() => ({ current: null as TestSocket | null }));
-vi.mock("../service/realtime", () => ({
-  getRealtimeChannel: () => channel.current,
-  closeRealtimeChannel: vi.fn(),
-}));
-
-const users = [
-  { id: 11, name: "Caixa Demo", email: "caixa@demo.zumbra.app", role: "CASHIER" },
-  { id: 12, name: "Dono Demo", email: "dono@demo.zumbra.app", role: "OWNER" },
-];
-const shift = { id: "s1", openedAt: new Date().toISOString(), closedAt: null, status: "OPEN" };
 const order = (id: string) => ({
   id,
   displayId: id,
@@ -44,52 +29,12 @@ const order = (id: string) => ({
   createdAt: new Date().toISOString(),
 });
 
-/** A store whose answers the test can change; anything not listed answers an empty list. */
-function storeService(overrides: Record<string, (request: SeenRequest) => Answer> = {}) {
-  const state = { shift: null as typeof shift | null, orders: [] as unknown[] };
-  const handler: FetchHandler = (request) => {
-    const path = request.path.split("?")[0] ?? "";
-    const override = overrides[`${request.method} ${path}`];
-    if (override !== undefined) return override(request);
-    if (path === "/store/me") return jsonResponse(200, { id: 1, name: "Pizzaria Taubaté" });
-    if (path === "/user/store") return jsonResponse(200, users);
-    if (path === "/shift/current") {
-      return state.shift === null
-        ? jsonResponse(404, { message: "Nenhum turno." })
-        : jsonResponse(200, state.shift);
-    }
-    if (path.startsWith("/order/shift/")) return jsonResponse(200, state.orders);
-    if (path.endsWith("delivery-problems")) return jsonResponse(200, { problems: [] });
-    if (path === "/auth/email-verification")
-      return jsonResponse(200, { available: false, verified: false });
-    if (path === "/auth/logout") return new Response(null, { status: 204 });
-    return jsonResponse(200, []);
-  };
-  return { state, handler };
-}
-
-function renderDashboard(handler: FetchHandler) {
-  const network = stubFetch(handler);
-  render(
-    <ConfirmProvider>
-      <MemoryRouter>
-        <DashboardPage />
-      </MemoryRouter>
-    </ConfirmProvider>,
-  );
-  return network;
-}
-
 const reads = (network: { requests: SeenRequest[] }, prefix: string) =>
   network.requests.filter((request) => request.path.startsWith(prefix)).length;
 
 describe("DashboardPage", () => {
   beforeEach(() => {
-    channel.current = new TestSocket();
-    window.sessionStorage.setItem("token", tokenWithClaims({ sub: "12", role: "OWNER" }));
-    window.sessionStorage.setItem("refreshToken", "refresh-1");
-    window.sessionStorage.setItem("role", "OWNER");
-    window.sessionStorage.setItem("storeId", "1");
+    signInToDashboard("OWNER");
   });
 
   it("shows the store's name and the signed-in user's name and role", async () => {

@@ -1,25 +1,22 @@
 // The problems banner as the dashboard runs it: its reloads and the problem photo viewer.
-import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { ConfirmProvider } from "../../frame/confirm/ConfirmProvider";
-import { TestSocket } from "../../service/realtimeTestSocket";
-import { jsonResponse, stubFetch, tokenWithClaims, type FetchHandler } from "../../test/http";
-import { DashboardPage } from "../DashboardPage";
+import { jsonResponse, type FetchHandler } from "../../test/http";
+import {
+  openShift,
+  renderDashboard as renderPage,
+  signInToDashboard,
+  storeService,
+} from "../testing/dashboardFixture";
+import { dashboardChannel as channel } from "../testing/fakeRealtime";
 
 vi.mock("../../frame/documentNavigation", () => ({
   loadDocumentAt: vi.fn(),
   reloadDocument: vi.fn(),
 }));
+vi.mock("../../service/realtime", () => import("../testing/fakeRealtime"));
 
-const channel = vi.hoisted(() => ({ current: null as TestSocket | null }));
-vi.mock("../../service/realtime", () => ({
-  getRealtimeChannel: () => channel.current,
-  closeRealtimeChannel: vi.fn(),
-}));
-
-const shift = { id: "s1", openedAt: new Date().toISOString(), closedAt: null, status: "OPEN" };
 const ROW = "Problema com a entrega #A-12/3";
 
 function openProblem() {
@@ -39,52 +36,34 @@ function openProblem() {
 /** An open shift with one open problem; every other read answers empty. */
 function problemService() {
   const state = { problems: [openProblem()] };
-  const handler: FetchHandler = (request) => {
-    const path = request.path.split("?")[0] ?? "";
-    if (path === "/store/me") return jsonResponse(200, { id: 1, name: "Pizzaria Taubaté" });
-    if (path === "/shift/current") return jsonResponse(200, shift);
-    if (path === "/order/delivery-problems") return jsonResponse(200, { problems: state.problems });
-    if (path.endsWith("/delivery-problems")) return jsonResponse(200, { problems: [] });
-    if (path === "/order/delivery-problem/p1/photo") {
-      return jsonResponse(404, {
+  const store = storeService({
+    "GET /order/delivery-problems": () => jsonResponse(200, { problems: state.problems }),
+    "GET /order/delivery-problem/p1/photo": () =>
+      jsonResponse(404, {
         message: "A foto desta entrega já foi apagada.",
         code: "PHOTO_GONE",
-      });
-    }
-    if (request.method === "POST" && path === "/order/delivery-problem/p1/allow-return") {
+      }),
+    "POST /order/delivery-problem/p1/allow-return": () => {
       state.problems = state.problems.map((problem) => ({
         ...problem,
         returnAvailableAt: new Date().toISOString(),
       }));
       return new Response(null, { status: 204 });
-    }
-    if (path === "/auth/email-verification") {
-      return jsonResponse(200, { available: false, verified: false });
-    }
-    return jsonResponse(200, []);
-  };
-  return { state, handler };
+    },
+  });
+  store.state.shift = openShift;
+  return { state, handler: store.handler };
 }
 
+/** The page with its channel connected, as the banner first shows. */
 function renderDashboard(handler: FetchHandler) {
-  const network = stubFetch(handler);
-  render(
-    <ConfirmProvider>
-      <MemoryRouter>
-        <DashboardPage />
-      </MemoryRouter>
-    </ConfirmProvider>,
-  );
+  const network = renderPage(handler);
   act(() => channel.current?.serverSays("connect"));
   return network;
 }
 
 beforeEach(() => {
-  channel.current = new TestSocket();
-  window.sessionStorage.setItem("token", tokenWithClaims({ sub: "12", role: "CASHIER" }));
-  window.sessionStorage.setItem("refreshToken", "refresh-1");
-  window.sessionStorage.setItem("role", "CASHIER");
-  window.sessionStorage.setItem("storeId", "1");
+  signInToDashboard("CASHIER");
 });
 
 afterEach(() => {

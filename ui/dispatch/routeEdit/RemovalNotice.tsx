@@ -2,7 +2,7 @@ import { StatusPill } from "../pending/card/StatusPill";
 import type { RemovalRow } from "./removalTexts";
 import "./routeEdit.css";
 
-/** The orders leaving a courier's route, one row each, as confirmations list them. */
+/** The orders leaving a courier's route, one row each: removals from a route and undone routes. */
 export function RemovalNotice({ rows }: { rows: readonly RemovalRow[] }) {
   return (
     <ul className="removal-notice">

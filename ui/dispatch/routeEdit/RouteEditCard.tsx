@@ -1,10 +1,12 @@
-import { memo, type MouseEvent } from "react";
+import { memo } from "react";
 import { Tooltip } from "../../frame/controls/Tooltip";
-import { OrderTitle } from "../pending/card/OrderCard";
+import { keepFromCard } from "../pending/card/keepFromCard";
+import { OrderTitle } from "../pending/card/OrderTitle";
 import { StatusPill } from "../pending/card/StatusPill";
 import { cardReference, neighbourhoodLine } from "../records/orderText";
 import type { Order } from "../records/types";
 import type { EditCard } from "./editList";
+import "../cardsAndMenus.css";
 
 export interface RouteEditCardProps {
   card: EditCard;
@@ -16,10 +18,6 @@ function StatePill({ order }: { order: Order }) {
   if (order.status === "CANCELLED") return <StatusPill kind="cancelled">Cancelado</StatusPill>;
   return null;
 }
-
-const keepFromCard = (event: MouseEvent) => {
-  event.stopPropagation();
-};
 
 /** One delivery unit of the edit list; a click toggles it unless it holds a locked order. */
 export const RouteEditCard = memo(function RouteEditCard({ card, onToggle }: RouteEditCardProps) {

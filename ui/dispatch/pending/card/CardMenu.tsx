@@ -3,6 +3,7 @@ import { createPortal } from "react-dom";
 import { useMenuDismissal } from "../../../frame/menus/useMenuDismissal";
 import { CARD_MENU_LABELS, type CardMenuItem } from "./cardMenuItems";
 import { placeCardMenu, type MenuPlacement } from "./menuPlacement";
+import "../../cardsAndMenus.css";
 
 export interface CardMenuProps {
   items: CardMenuItem[];

@@ -1,10 +1,6 @@
-import type { MouseEvent } from "react";
 import { Button } from "../../../frame/controls/Button";
 import type { CardHint } from "../../grouping/cardHints";
-
-const keepFromCard = (event: MouseEvent) => {
-  event.stopPropagation();
-};
+import { keepFromCard } from "./keepFromCard";
 
 /** Under a single card: orders at the same place or maybe at the same address, and "Agrupar". */
 export function NearbyHint({ hint, onGroup }: { hint: CardHint; onGroup: () => void }) {

@@ -1,20 +1,20 @@
-import { memo, useRef, type MouseEvent } from "react";
+import { memo, useRef } from "react";
 import { Button } from "../../../frame/controls/Button";
 import { IconButton } from "../../../frame/controls/IconButton";
 import { PaymentBadge } from "../../../orders/money/PaymentBadge";
 import type { CardHint } from "../../grouping/cardHints";
 import { lateness as latenessOf } from "../../records/lateness";
-import { addressLine, cardReference, neighbourhoodLine } from "../../records/orderText";
+import { cardReference } from "../../records/orderText";
 import type { Order } from "../../records/types";
 import type { PendingCard } from "../list/pendingCards";
 import { CardMenu } from "./CardMenu";
 import type { CardMenuItem } from "./cardMenuItems";
-import { cardPills } from "./cardPills";
-import { LatenessBar, LatenessLabel } from "./LatenessMark";
+import { keepFromCard } from "./keepFromCard";
+import { LatenessBar } from "./LatenessMark";
 import { NearbyHint } from "./NearbyHint";
-import { PhoneChip } from "./PhoneChip";
-import { RetryPillIcon } from "./pillIcons";
-import { StatusPill } from "./StatusPill";
+import { OrderCardBody } from "./OrderCardBody";
+import { OrderTitle } from "./OrderTitle";
+import "../../cardsAndMenus.css";
 import "./orderCard.css";
 
 /** What a card asks of its panel; one stable object for every card (see `sameCardProps`). */
@@ -45,17 +45,6 @@ export interface OrderCardProps {
   ungrouping: boolean;
 }
 
-/** The first line of a dispatch card: the number in monospace, then the address. */
-export function OrderTitle({ order }: { order: Order }) {
-  const reference = cardReference(order);
-  return (
-    <span className="order-title">
-      {reference !== null && <span className="order-title__reference">{reference}</span>}
-      <span>{addressLine(order)}</span>
-    </span>
-  );
-}
-
 function cardClass(main: Order, grouped: boolean, selected: boolean, highlighted: boolean) {
   const classes = ["order-card"];
   if (main.status === "CANCELLED") classes.push("order-card--cancelled");
@@ -64,10 +53,6 @@ function cardClass(main: Order, grouped: boolean, selected: boolean, highlighted
   if (highlighted) classes.push("order-card--highlighted");
   return classes.join(" ");
 }
-
-const keepFromCard = (event: MouseEvent) => {
-  event.stopPropagation();
-};
 
 const sameItems = <T,>(a: readonly T[], b: readonly T[]) =>
   a.length === b.length && a.every((item, index) => item === b[index]);
@@ -157,32 +142,7 @@ export const OrderCard = memo(function OrderCard(props: OrderCardProps) {
           onClick={keepFromCard}
           onChange={toggleSelected}
         />
-        <div className="order-card__body">
-          {!cancelled && (
-            <div className="order-card__pills">
-              <PaymentBadge order={main} />
-              {cardPills(main).map((pill) => (
-                <StatusPill
-                  key={pill.key}
-                  kind={pill.kind}
-                  tone={pill.tone}
-                  detail={pill.detail}
-                  icon={pill.key === "secondTry" ? RetryPillIcon : undefined}
-                >
-                  {pill.text}
-                </StatusPill>
-              ))}
-            </div>
-          )}
-          <div className="order-card__title">
-            <OrderTitle order={main} />
-          </div>
-          <div className="order-card__second">
-            <span className="order-card__neighbourhood">{neighbourhoodLine(main)}</span>
-            {late !== null && <LatenessLabel lateness={late} />}
-          </div>
-          {!cancelled && <PhoneChip phone={main.customerPhone} />}
-        </div>
+        <OrderCardBody order={main} lateness={late} plain={cancelled} />
         {!cancelled && (
           <span ref={menuButtonRef} className="order-card__menu-button" onClick={keepFromCard}>
             <IconButton

@@ -1,14 +1,9 @@
-import type { MouseEvent } from "react";
-import { PaymentBadge } from "../../../orders/money/PaymentBadge";
 import { lateness as latenessOf } from "../../records/lateness";
-import { cardReference, neighbourhoodLine } from "../../records/orderText";
+import { cardReference } from "../../records/orderText";
 import type { Order } from "../../records/types";
-import { cardPills } from "../card/cardPills";
-import { LatenessBar, LatenessLabel } from "../card/LatenessMark";
-import { OrderTitle } from "../card/OrderCard";
-import { PhoneChip } from "../card/PhoneChip";
-import { RetryPillIcon } from "../card/pillIcons";
-import { StatusPill } from "../card/StatusPill";
+import { keepFromCard } from "../card/keepFromCard";
+import { LatenessBar } from "../card/LatenessMark";
+import { OrderCardBody } from "../card/OrderCardBody";
 
 export interface GroupingCardProps {
   order: Order;
@@ -20,10 +15,6 @@ export interface GroupingCardProps {
   now: number;
   onToggle: (orderId: string) => void;
 }
-
-const keepFromCard = (event: MouseEvent) => {
-  event.stopPropagation();
-};
 
 function cardClass({ anchor, chosen, highlighted }: GroupingCardProps): string {
   const classes = ["order-card"];
@@ -60,30 +51,7 @@ export function GroupingCard(props: GroupingCardProps) {
           onClick={keepFromCard}
           onChange={toggle}
         />
-        <div className="order-card__body">
-          <div className="order-card__pills">
-            <PaymentBadge order={order} />
-            {cardPills(order).map((pill) => (
-              <StatusPill
-                key={pill.key}
-                kind={pill.kind}
-                tone={pill.tone}
-                detail={pill.detail}
-                icon={pill.key === "secondTry" ? RetryPillIcon : undefined}
-              >
-                {pill.text}
-              </StatusPill>
-            ))}
-          </div>
-          <div className="order-card__title">
-            <OrderTitle order={order} />
-          </div>
-          <div className="order-card__second">
-            <span className="order-card__neighbourhood">{neighbourhoodLine(order)}</span>
-            {late !== null && <LatenessLabel lateness={late} />}
-          </div>
-          <PhoneChip phone={order.customerPhone} />
-        </div>
+        <OrderCardBody order={order} lateness={late} />
       </div>
       {late !== null && <LatenessBar lateness={late} />}
     </article>

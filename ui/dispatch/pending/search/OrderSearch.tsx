@@ -5,6 +5,7 @@ import {
   NO_RESULT_TEXT,
   type SearchResult,
 } from "./searchResults";
+import "../../cardsAndMenus.css";
 import "./orderSearch.css";
 
 export interface OrderSearchProps {

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { IconButton } from "../../../frame/controls/IconButton";
 import { SORT_OPTIONS, type PendingSortKey } from "./pendingSort";
+import "../../cardsAndMenus.css";
 import "./sortMenu.css";
 
 export interface SortMenuProps {

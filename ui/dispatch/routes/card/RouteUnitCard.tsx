@@ -1,4 +1,4 @@
-import { OrderTitle } from "../../pending/card/OrderCard";
+import { OrderTitle } from "../../pending/card/OrderTitle";
 import { StatusPill } from "../../pending/card/StatusPill";
 import { cardReference, neighbourhoodLine } from "../../records/orderText";
 import type { Order } from "../../records/types";
@@ -12,6 +12,7 @@ import { IfoodNotice } from "./IfoodNotice";
 import { OrderMenu, type OrderMenuActions } from "./OrderMenu";
 import { StopBadge } from "./StopBadge";
 import { unitPills } from "./unitPills";
+import "../../cardsAndMenus.css";
 import "./routeCard.css";
 
 export interface RouteUnitCardProps {

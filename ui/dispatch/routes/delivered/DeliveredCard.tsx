@@ -1,6 +1,6 @@
 import { useRef } from "react";
 import type { FinishedOrder } from "../../data/dashboardLists";
-import { OrderTitle } from "../../pending/card/OrderCard";
+import { OrderTitle } from "../../pending/card/OrderTitle";
 import { StatusPill } from "../../pending/card/StatusPill";
 import { cardReference } from "../../records/orderText";
 import { missingDeliveryCode } from "../../records/predicates";

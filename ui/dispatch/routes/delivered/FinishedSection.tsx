@@ -1,6 +1,6 @@
 import { Tooltip } from "../../../frame/controls/Tooltip";
 import type { FinishedOrder } from "../../data/dashboardLists";
-import { OrderTitle } from "../../pending/card/OrderCard";
+import { OrderTitle } from "../../pending/card/OrderTitle";
 import { PILL_ICONS } from "../../pending/card/pillIcons";
 import { StatusPill } from "../../pending/card/StatusPill";
 import { FinishedCounts } from "./FinishedCounts";

@@ -3,6 +3,7 @@ import { createPortal } from "react-dom";
 import { useMenuDismissal } from "../../../frame/menus/useMenuDismissal";
 import type { MenuPlacement } from "../../pending/card/menuPlacement";
 import { placeFloatingMenu, type MenuSide } from "./floatingMenuPlace";
+import "../../cardsAndMenus.css";
 import "./floatingMenu.css";
 
 export interface FloatingMenuItem<K extends string> {
