@@ -6,6 +6,7 @@ import {
   checkAnswered,
   checkFailed,
   chooseOption,
+  feeTypeable,
   initialCheckModel,
   mergeOption,
   resetCheck,
@@ -294,5 +295,19 @@ describe("choosing an option", () => {
       chooseOption(answered([option({ warning: "far", deliveryFee: 9 })], null).model, fields, 0)
         ?.model.state,
     ).toBe("ok");
+  });
+});
+
+describe("the fee field", () => {
+  it.each([
+    ["idle", false],
+    ["checking", false],
+    ["ok", false],
+    ["no_fee", true],
+    ["choose", true],
+    ["not_found", true],
+    ["unavailable", true],
+  ] as const)("in state %s is typed by the operator: %s", (state, typeable) => {
+    expect(feeTypeable(state)).toBe(typeable);
   });
 });
