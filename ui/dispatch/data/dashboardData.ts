@@ -11,7 +11,7 @@ import {
 } from "../records/normalize";
 import type { DeliveryProblem, FreeMotoboy, ShiftMotoboy } from "../records/types";
 import { buildDashboardLists, type DashboardLists } from "./dashboardLists";
-import { keepUnchangedOrders } from "./keepUnchanged";
+import { keepUnchangedLists } from "./keepUnchanged";
 import { createLoadSequence } from "./loadSequence";
 import { markDataApplied } from "./renderMarks";
 
@@ -147,15 +147,12 @@ export function createDashboardDataLoader(
     try {
       const answers = await fetchDashboardData(get, shiftId);
       if (!sequence.isLatest(ticket)) return;
-      const pendingOrders = keepUnchangedOrders(
-        data.lists.pendingOrders,
-        answers.lists.pendingOrders,
-      );
+      const lists = keepUnchangedLists(data.lists, answers.lists);
       markDataApplied();
       update({
         ...data,
         ...answers,
-        lists: { ...answers.lists, pendingOrders },
+        lists,
         openProblems: answers.openProblems ?? data.openProblems,
         returnedProblems: answers.returnedProblems ?? data.returnedProblems,
         status: "ready",

@@ -158,6 +158,14 @@ describe("order pins", () => {
     expect([...map.pins.keys()]).toEqual(["b"]);
   });
 
+  it("removes the pin of an order that left while another arrived, as many pins as before", () => {
+    show({ orders: [order("a"), order("b")] });
+    map.takeCalls();
+    show({ orders: [order("b"), order("c")] });
+    expect(map.takeCalls()).toEqual(["add c", "remove a"]);
+    expect([...map.pins.keys()]).toEqual(["b", "c"]);
+  });
+
   it("gives a removed order a new pin when it comes back", () => {
     show({ orders: [order("a")] });
     show({ orders: [] });

@@ -23,6 +23,8 @@ interface ShownPin {
   colour: string;
   selected: boolean;
   tooltip: string;
+  /** The order as last drawn: an equal one next time is passed over without any work. */
+  drawn: MapOrder;
 }
 
 /** What the map remembers between updates; lives as long as the view. */
@@ -55,16 +57,29 @@ function located(latitude: number | null, longitude: number | null): LatLng | nu
 const samePlace = (a: LatLng, b: LatLng) =>
   a.latitude === b.latitude && a.longitude === b.longitude;
 
+// Every field the pin's place, look and text are made of.
+const drawnAlike = (a: MapOrder, b: MapOrder) =>
+  a.latitude === b.latitude &&
+  a.longitude === b.longitude &&
+  a.selected === b.selected &&
+  a.displayId === b.displayId &&
+  a.streetName === b.streetName &&
+  a.streetNumber === b.streetNumber &&
+  a.approximate === b.approximate;
+
 function showOrder(map: MapAdapter, memory: PinsMemory, order: MapOrder, at: LatLng): void {
+  const shown = memory.pins.get(order.id);
+  // Most pins are unchanged on a reload: nothing is worked out for them.
+  if (shown !== undefined && drawnAlike(shown.drawn, order)) return;
   const colour = pinColour(order.selected);
   const tooltip = pinTooltip(order);
-  const shown = memory.pins.get(order.id);
+  const next = { at, colour, selected: order.selected, tooltip, drawn: order };
   if (!shown) {
     const id = order.id;
     map.addPin(id, at, pinLook(order.selected), tooltip, () => {
       memory.onSelect(id);
     });
-    memory.pins.set(id, { at, colour, selected: order.selected, tooltip });
+    memory.pins.set(id, next);
     return;
   }
   if (!samePlace(shown.at, at)) map.movePin(order.id, at);
@@ -72,7 +87,7 @@ function showOrder(map: MapAdapter, memory: PinsMemory, order: MapOrder, at: Lat
   if (shown.colour !== colour || shown.selected !== order.selected) {
     map.setIcon(order.id, pinLook(order.selected));
   }
-  memory.pins.set(order.id, { at, colour, selected: order.selected, tooltip });
+  memory.pins.set(order.id, next);
 }
 
 /**
@@ -99,10 +114,13 @@ export function updatePins(map: MapAdapter, memory: PinsMemory, inputs: MapInput
     shownIds.add(order.id);
     showOrder(map, memory, order, at);
   }
-  for (const id of [...memory.pins.keys()]) {
-    if (shownIds.has(id)) continue;
-    map.removePin(id);
-    memory.pins.delete(id);
+  // Every order shown has a pin now: more pins than orders means some left the list.
+  if (memory.pins.size > shownIds.size) {
+    for (const id of [...memory.pins.keys()]) {
+      if (shownIds.has(id)) continue;
+      map.removePin(id);
+      memory.pins.delete(id);
+    }
   }
 
   if (inputs.fitKey !== memory.fittedKey && memory.pins.size > 0) {

@@ -132,6 +132,17 @@ describe("routeUnitViews", () => {
     ]);
   });
 
+  it("answers a kept order list with the same views, a new list with its own", () => {
+    const orders = [routeOrder({ id: "a", position: 1 }), routeOrder({ id: "b", position: 2 })];
+    const views = routeUnitViews(orders, true);
+    expect(routeUnitViews(orders, true)).toBe(views);
+    expect(routeUnitViews(orders, false)).not.toBe(views);
+    expect(routeUnitViews(orders, false).some((unit) => unit.next)).toBe(false);
+    // A reload that changed the route brings a new list: its units are built again.
+    const changed = [orders[0], routeOrder({ id: "b", position: 2, status: "DELIVERED" })];
+    expect(routeUnitViews(changed as typeof orders, true).map((unit) => unit.key)).toEqual(["a"]);
+  });
+
   it("draws badges only when some unit has a number", () => {
     expect(showsStopBadges(routeUnitViews([routeOrder({ id: "a" })], true))).toBe(false);
     expect(showsStopBadges(routeUnitViews([routeOrder({ id: "a", position: 1 })], true))).toBe(
@@ -182,5 +193,17 @@ describe("routesUnitsTotal", () => {
       }),
     ];
     expect(routesUnitsTotal(routes)).toBe(2);
+  });
+
+  it("counts a changed route's new order list afresh", () => {
+    const route = makeRoute({
+      id: "r1",
+      orders: [routeOrder({ id: "a" }), routeOrder({ id: "b" })],
+    });
+    expect(routesUnitsTotal([route])).toBe(2);
+    const [first] = route.orders;
+    const delivered = { ...route, orders: [first, routeOrder({ id: "b", status: "DELIVERED" })] };
+    expect(routesUnitsTotal([delivered as typeof route])).toBe(1);
+    expect(routesUnitsTotal([route])).toBe(2);
   });
 });

@@ -1,5 +1,4 @@
 // What the route cards derive from a route's orders.
-import type { RouteEntry } from "../data/dashboardLists";
 import { buildDeliveryUnits, countDeliveryUnits } from "../records/deliveryUnits";
 import { countNoun } from "../records/orderText";
 import type { Order } from "../records/types";
@@ -56,7 +55,34 @@ export interface RouteUnitView {
   concludedOnIfood: boolean;
 }
 
+// A route kept across reloads keeps its order list (see keepUnchangedRoutes), so what its cards
+// derive from that list is worked out once per list, not on every render of the dashboard.
+type RouteOrderState = Pick<Order, "id" | "groupId" | "status">;
+const unitViewsOf = new WeakMap<
+  readonly Order[],
+  { marked?: RouteUnitView[]; plain?: RouteUnitView[] }
+>();
+const unitCountOf = new WeakMap<readonly RouteOrderState[], number>();
+
+/**
+ * The route's delivery units as its card draws them; the same array (not to be changed) for
+ * the same order list.
+ */
 export function routeUnitViews(orders: readonly Order[], markNext: boolean): RouteUnitView[] {
+  let views = unitViewsOf.get(orders);
+  if (views === undefined) {
+    views = {};
+    unitViewsOf.set(orders, views);
+  }
+  const slot = markNext ? "marked" : "plain";
+  const cached = views[slot];
+  if (cached !== undefined) return cached;
+  const built = buildUnitViews(orders, markNext);
+  views[slot] = built;
+  return built;
+}
+
+function buildUnitViews(orders: readonly Order[], markNext: boolean): RouteUnitView[] {
   return buildDeliveryUnits(orders).map((unit) => ({
     key: unit.key,
     orders: unit.orders,
@@ -76,9 +102,21 @@ export function unitsText(count: number): string {
   return countNoun(count, "entrega", "entregas");
 }
 
+/** The delivery units of a route's order list, counted once per list. */
+export function routeUnitCount(orders: readonly RouteOrderState[]): number {
+  let count = unitCountOf.get(orders);
+  if (count === undefined) {
+    count = countDeliveryUnits(orders);
+    unitCountOf.set(orders, count);
+  }
+  return count;
+}
+
 /** The delivery units of several routes together. */
-export function routesUnitsTotal(routes: readonly Pick<RouteEntry, "orders">[]): number {
-  return routes.reduce((total, route) => total + countDeliveryUnits(route.orders), 0);
+export function routesUnitsTotal(
+  routes: readonly { orders: readonly RouteOrderState[] }[],
+): number {
+  return routes.reduce((total, route) => total + routeUnitCount(route.orders), 0);
 }
 
 /**

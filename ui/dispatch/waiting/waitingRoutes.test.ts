@@ -33,6 +33,37 @@ describe("waitingRow", () => {
   });
 });
 
+describe("waitingRow across reloads", () => {
+  const route = makeRoute({
+    id: "r",
+    status: "ASSIGNED",
+    orders: [
+      routeOrder({ id: "a", status: "ASSIGNED", amountToCollect: 20, paymentMethod: "PIX" }),
+    ],
+  });
+
+  it("gives a route kept by the reload its previous row", () => {
+    expect(waitingRow(route)).toBe(waitingRow(route));
+  });
+
+  it("gives a changed route (a new object) a new row with its new summary", () => {
+    const before = waitingRow(route);
+    const changed = {
+      ...route,
+      courierName: "Bia",
+      orders: [
+        ...route.orders,
+        routeOrder({ id: "b", status: "ASSIGNED", amountToCollect: 30, paymentMethod: "Crédito" }),
+      ],
+    };
+    const after = waitingRow(changed);
+    expect(after).not.toBe(before);
+    expect(after.courierName).toBe("Bia");
+    expect(after.units).toBe(2);
+    expect(after.chips.map((chip) => chip.text)).toEqual(["Máquina", "Pix"]);
+  });
+});
+
 describe("the open route", () => {
   it.each([
     [null, "r1", "r1"],

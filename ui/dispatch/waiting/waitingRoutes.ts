@@ -5,8 +5,7 @@ import {
   type RouteCollectionChip,
 } from "../../orders/money/routeCollection";
 import type { RouteEntry } from "../data/dashboardLists";
-import { countDeliveryUnits } from "../records/deliveryUnits";
-import { routesUnitsTotal } from "../routes/routeUnits";
+import { routesUnitsTotal, routeUnitCount } from "../routes/routeUnits";
 
 export interface WaitingHeader {
   units: number;
@@ -28,13 +27,23 @@ export interface WaitingRow {
   chips: RouteCollectionChip[];
 }
 
+// An unchanged route keeps its object across reloads (see keepUnchangedRoutes): its row, with
+// the money summary behind the chips, is worked out once.
+const rowOf = new WeakMap<RouteEntry, WaitingRow>();
+
+/** The row of a route; the same object for the same route object. */
 export function waitingRow(route: RouteEntry): WaitingRow {
-  return {
-    id: route.id,
-    courierName: route.courierName,
-    units: countDeliveryUnits(route.orders),
-    chips: routeCollectionChips(summarizeRouteCollection(route.orders)),
-  };
+  let row = rowOf.get(route);
+  if (row === undefined) {
+    row = {
+      id: route.id,
+      courierName: route.courierName,
+      units: routeUnitCount(route.orders),
+      chips: routeCollectionChips(summarizeRouteCollection(route.orders)),
+    };
+    rowOf.set(route, row);
+  }
+  return row;
 }
 
 /** Clicking a row opens it (closing any other) or closes it when it was the open one. */
