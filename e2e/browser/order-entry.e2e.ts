@@ -270,6 +270,39 @@ test("a street found in two towns offers both and the chosen one fills the fee",
   expect(order.longitude).toBeCloseTo(-45.56, 1);
 });
 
+test("a launch that gets no answer keeps every field and asks to look at the pending list first", async ({
+  page,
+}) => {
+  const dialog = await openConsole(page);
+  await dialog.searchFor("Avenida Charles Schnneider", "3500");
+  await expect(dialog.fee).toHaveValue("8,00");
+  await dialog.customerName.fill("Fábio Sem Resposta");
+  // Cash is the payment chosen on opening.
+  await dialog.typeMoney(dialog.total, "6150");
+
+  await page.route("**/order/manual", (route) => route.abort("connectionreset"));
+  await dialog.submit.click();
+  await expect(dialog.root.getByRole("alert")).toHaveText(
+    "Sem resposta do servidor. O pedido pode ter sido registrado. Verifique os Pendentes antes de lançar novamente.",
+  );
+  await expect(dialog.street).toHaveValue("Avenida Charles Schnneider");
+  await expect(dialog.number).toHaveValue("3500");
+  await expect(dialog.fee).toHaveValue("8,00");
+  await expect(dialog.customerName).toHaveValue("Fábio Sem Resposta");
+  await expect(dialog.total).toHaveValue("61,50");
+  await expect(dialog.submit).toBeEnabled();
+
+  await page.unroute("**/order/manual");
+  await dialog.submit.click();
+  await expect(dialog.root).toBeHidden();
+  const { order, card } = await cardOf(page, "Fábio Sem Resposta");
+  await expect(card.getByText("Dinheiro R$ 61,50", { exact: true })).toBeVisible();
+  await expect(card.getByText("Sem troco", { exact: true })).toBeVisible();
+  expect(order).toMatchObject({ paymentMethod: "CASH", changeFor: null, deliveryFee: 8 });
+  const orders = await desk.call<EnteredOrder[]>("GET", `/order/shift/${shiftId}`);
+  expect(orders.filter((each) => each.customerName === "Fábio Sem Resposta")).toHaveLength(1);
+});
+
 const FAR_AWAY = [
   {
     street: "Rua Capitão Joaquim Pereira",
