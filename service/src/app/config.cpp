@@ -128,8 +128,11 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "servidor compatível com Nominatim (https://…; http:// só em 127.0.0.1 ou localhost)"},
       {"gazetteer-file", "ZUMBRA_GAZETTEER_FILE", "",
        "arquivo de ruas (TSV) no lugar do gazetteer de demonstração embutido"},
+      {"postal-code-url", "ZUMBRA_POSTAL_CODE_URL", "",
+       "servidor de CEP compatível com ViaCEP (https://…/ws), consultado seja qual for o "
+       "geocoder; vazio: o próprio geocoder responde"},
       {"geocoder-timeout-ms", "ZUMBRA_GEOCODER_TIMEOUT_MS", "4000",
-       "tempo máximo de uma consulta ao servidor de endereços"},
+       "tempo máximo de uma consulta ao servidor de endereços ou ao de CEP"},
       {"sandbox-marketplace", "ZUMBRA_SANDBOX_MARKETPLACE", "off",
        "on: liga o iFood de testes (/sandbox/marketplace/…), para testes e demonstrações"},
       {"sandbox-token", "ZUMBRA_SANDBOX_TOKEN", "",
@@ -311,7 +314,7 @@ Settings settings_from(const SettingValues& values) {
       static_cast<int>(integer_in(values, "report-limit-per-minute", 1, 100000));
   try {
     settings.geocoder = geocoding::geocoder_settings_from(
-        text("geocoder"), text("geocoder-url"), text("gazetteer-file"),
+        text("geocoder"), text("geocoder-url"), text("gazetteer-file"), text("postal-code-url"),
         integer_in(values, "geocoder-timeout-ms", 100, 60000));
   } catch (const geocoding::GeocoderSettingError& error) {
     throw ConfigError(error.what());

@@ -8,6 +8,19 @@ bool is_loopback_host(std::string_view host) {
   return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
 }
 
+// The server address without its trailing slashes (the service adds its own paths); throws
+// naming the setting when the address will not do.
+std::string checked_server_url(std::string_view setting, std::string_view url) {
+  if (!url.empty() && !acceptable_server_url(url)) {
+    throw GeocoderSettingError("valor inválido para " + std::string(setting) +
+                               " (esperado https://…; http:// só para 127.0.0.1, localhost ou "
+                               "[::1]; sem usuário, consulta ou fragmento)");
+  }
+  std::string checked(url);
+  while (checked.ends_with('/')) checked.pop_back();
+  return checked;
+}
+
 }  // namespace
 
 bool acceptable_server_url(std::string_view url) {
@@ -31,7 +44,8 @@ bool acceptable_server_url(std::string_view url) {
 }
 
 GeocoderSettings geocoder_settings_from(std::string_view kind, std::string_view server_url,
-                                        std::string_view gazetteer_file, std::int64_t timeout_ms) {
+                                        std::string_view gazetteer_file,
+                                        std::string_view postal_code_url, std::int64_t timeout_ms) {
   GeocoderSettings settings;
   if (kind == "gazetteer") {
     settings.kind = GeocoderKind::kGazetteer;
@@ -41,16 +55,11 @@ GeocoderSettings geocoder_settings_from(std::string_view kind, std::string_view 
     throw GeocoderSettingError("valor inválido para geocoder: \"" + std::string(kind) +
                                "\" (esperado gazetteer ou nominatim)");
   }
-  if (!server_url.empty() && !acceptable_server_url(server_url)) {
-    throw GeocoderSettingError(
-        "valor inválido para geocoder-url (esperado https://…; http:// só para 127.0.0.1, "
-        "localhost ou [::1]; sem usuário, consulta ou fragmento)");
-  }
+  settings.server_url = checked_server_url("geocoder-url", server_url);
   if (settings.kind == GeocoderKind::kNominatim && server_url.empty()) {
     throw GeocoderSettingError("geocoder nominatim exige geocoder-url");
   }
-  settings.server_url = std::string(server_url);
-  while (settings.server_url.ends_with('/')) settings.server_url.pop_back();
+  settings.postal_code_url = checked_server_url("postal-code-url", postal_code_url);
   settings.gazetteer_file = std::filesystem::path(gazetteer_file);
   settings.timeout = std::chrono::milliseconds(timeout_ms);
   return settings;

@@ -6,6 +6,7 @@
 #include "geocoding/embedded_gazetteer.h"
 #include "geocoding/gazetteer.h"
 #include "geocoding/nominatim_geocoder.h"
+#include "geocoding/viacep_geocoder.h"
 
 namespace zumbra::geocoding {
 namespace {
@@ -20,9 +21,7 @@ std::string read_gazetteer_file(const std::filesystem::path& path) {
   return text.str();
 }
 
-}  // namespace
-
-std::unique_ptr<Geocoder> make_geocoder(const GeocoderSettings& settings) {
+std::unique_ptr<Geocoder> make_street_source(const GeocoderSettings& settings) {
   if (settings.kind == GeocoderKind::kNominatim) {
     return std::make_unique<NominatimGeocoder>(settings.server_url, settings.timeout);
   }
@@ -30,6 +29,15 @@ std::unique_ptr<Geocoder> make_geocoder(const GeocoderSettings& settings) {
     return std::make_unique<Gazetteer>(parse_gazetteer(embedded_gazetteer_text()));
   }
   return std::make_unique<Gazetteer>(parse_gazetteer(read_gazetteer_file(settings.gazetteer_file)));
+}
+
+}  // namespace
+
+std::unique_ptr<Geocoder> make_geocoder(const GeocoderSettings& settings) {
+  std::unique_ptr<Geocoder> streets = make_street_source(settings);
+  if (settings.postal_code_url.empty()) return streets;
+  return std::make_unique<ViaCepGeocoder>(std::move(streets), settings.postal_code_url,
+                                          settings.timeout);
 }
 
 }  // namespace zumbra::geocoding

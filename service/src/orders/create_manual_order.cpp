@@ -5,6 +5,7 @@
 #include "common/ids.h"
 #include "money/distance.h"
 #include "money/order_fee.h"
+#include "orders/customer_phone.h"
 #include "records/location_token.h"
 #include "records/request_fields.h"
 #include "shifts/shift_repository.h"
@@ -46,6 +47,8 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
   // Every token comes from the address check: the point was placed from the address text.
   const storage::SqlParam source =
       point ? storage::SqlParam(std::string("GEOCODED")) : storage::SqlParam(nullptr);
+  // Kept so the customer's next order can start from this address.
+  const auto phone_key = in.customer_phone ? customer_phone_key(*in.customer_phone) : std::nullopt;
 
   return db.transaction([&] {
     const auto shift = shifts::ShiftRepository(db).current(store.id);
@@ -56,15 +59,16 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
     const auto count = db.query_one(
         "SELECT COUNT(*) FROM orders WHERE shift_id = ? AND source = 'MANUAL'", {shift->id});
     const std::string display_id = "M" + std::to_string(count->integer(0) + 1);
-    const std::string id = new_record_id();
+    std::string id = new_record_id();
     db.execute(
         "INSERT INTO orders (id, store_id, shift_id, display_id, source, status, fulfillment,"
         " street_name, street_number, complement, neighborhood, postal_code, reference, latitude,"
         " longitude, coordinate_source, distance_meters, customer_name, customer_phone,"
-        " amount_to_collect_cents, payment_method, change_for_cents, has_drink, created_at,"
-        " delivery_due_at, delivery_fee_cents, fee_set_manually_at)"
+        " customer_phone_digits, customer_phone_tail, amount_to_collect_cents, payment_method,"
+        " change_for_cents, has_drink, created_at, delivery_due_at, delivery_fee_cents,"
+        " fee_set_manually_at)"
         " VALUES (?, ?, ?, ?, 'MANUAL', 'PENDING', 'OWN_DELIVERY', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id,
          store.id,
          shift->id,
@@ -81,6 +85,8 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
          distance ? storage::SqlParam(std::llround(*distance)) : nullptr,
          opt(in.customer_name),
          opt(in.customer_phone),
+         phone_key ? storage::SqlParam(phone_key->digits) : nullptr,
+         phone_key ? storage::SqlParam(phone_key->tail) : nullptr,
          opt(in.amount_to_collect_cents),
          opt(in.payment_method),
          opt(in.change_for_cents),

@@ -4,6 +4,7 @@
 
 #include "http/json_body.h"
 #include "money/cents.h"
+#include "orders/customer_phone.h"
 #include "records/request_fields.h"
 
 namespace zumbra::orders {
@@ -30,7 +31,7 @@ ManualOrderInput parse_manual_order(const nlohmann::json& body) {
   in.complement = optional_trimmed(body, "complement", kShortText);
   in.reference = optional_trimmed(body, "reference", kLongText);
   in.customer_name = optional_trimmed(body, "customerName", kShortText);
-  in.customer_phone = optional_trimmed(body, "customerPhone", 40);
+  in.customer_phone = optional_trimmed(body, "customerPhone", kCustomerPhoneChars);
 
   in.amount_to_collect_cents =
       money::optional_amount(body, "amountToCollect", money::Sign::kPositive);

@@ -4,6 +4,8 @@
 #include "http/api_error.h"
 #include "http/json_body.h"
 #include "orders/create_manual_order.h"
+#include "orders/customer_lookup.h"
+#include "orders/customer_phone.h"
 #include "orders/order_json.h"
 #include "orders/order_state.h"
 #include "records/cached_read.h"
@@ -53,6 +55,20 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
         create_manual_order(deps.db, *store, input, deps.location_key, now_epoch_ms());
     deps.publisher.publish(caller.store_id, realtime::Event::NewOrder);
     return http::json_response(201, order_json(deps.db, id));
+  });
+
+  // A known phone offers the address of the customer's last order; stores may turn it off.
+  router.post("/order/customer-lookup", [&deps](const http::RequestContext& context) {
+    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+    const nlohmann::json body = http::parse_json_object(context.request);
+    const auto phone = records::optional_trimmed(body, "customerPhone", kCustomerPhoneChars);
+    const auto store = deps.stores.find(caller.store_id);
+    if (!store) throw http::not_found_error();
+    if (!phone || !store->remember_customers) {
+      return http::json_response(200, returning_customer_json(std::nullopt));
+    }
+    return http::json_response(
+        200, returning_customer_json(find_returning_customer(deps.db, caller.store_id, *phone)));
   });
 
   router.get("/order/shift/{shiftId}", [&deps](const http::RequestContext& context) {

@@ -311,6 +311,30 @@ const std::vector<Migration>& all_migrations() {
            "ALTER TABLE refresh_tokens ADD COLUMN session_id TEXT",
            "CREATE UNIQUE INDEX refresh_tokens_by_session ON refresh_tokens (session_id)",
        }},
+      {7,
+       "returning customers found by phone",
+       {
+           "ALTER TABLE stores ADD COLUMN remember_customers INTEGER NOT NULL DEFAULT 1",
+           // The phone's digits, and its last eight: numbers typed with or without area or
+           // country code share those, so the index finds them all.
+           "ALTER TABLE orders ADD COLUMN customer_phone_digits TEXT",
+           "ALTER TABLE orders ADD COLUMN customer_phone_tail TEXT",
+           // Earlier orders, written the usual ways ("(12) 99123-4567", "+55 12 3632.1000"); a
+           // text that is more than a number, or too short to be one, stays unkeyed.
+           "UPDATE orders SET customer_phone_digits = REPLACE(REPLACE(REPLACE(REPLACE(REPLACE("
+           "REPLACE(REPLACE(customer_phone, ' ', ''), '(', ''), ')', ''), '-', ''), '.', ''),"
+           " '+', ''), '/', '')"
+           " WHERE source = 'MANUAL' AND customer_phone IS NOT NULL",
+           "UPDATE orders SET customer_phone_digits = NULL"
+           " WHERE customer_phone_digits IS NOT NULL"
+           " AND (LENGTH(customer_phone_digits) < 8"
+           " OR TRIM(customer_phone_digits, '0123456789') <> '')",
+           "UPDATE orders SET customer_phone_tail ="
+           " SUBSTR(customer_phone_digits, LENGTH(customer_phone_digits) - 7)"
+           " WHERE LENGTH(customer_phone_digits) >= 8",
+           "CREATE INDEX orders_by_customer_phone"
+           " ON orders (store_id, customer_phone_tail, created_at) WHERE source = 'MANUAL'",
+       }},
   };
   return migrations;
 }

@@ -14,6 +14,7 @@ constexpr const char* kContact = "motoboyContact";
 constexpr const char* kMinutes = "defaultDeliveryMinutes";
 constexpr const char* kSingleFee = "singleFeeForGroupedOrders";
 constexpr const char* kDailyRate = "defaultDailyRate";
+constexpr const char* kRememberCustomers = "rememberCustomers";
 
 std::string contact_from(const nlohmann::json& value) {
   const auto digits =
@@ -40,7 +41,8 @@ int minutes_from(const nlohmann::json& value) {
 }  // namespace
 
 bool SettingsChange::needs_owner() const {
-  return motoboy_contact || default_delivery_minutes || single_fee_for_grouped_orders;
+  return motoboy_contact || default_delivery_minutes || single_fee_for_grouped_orders ||
+         remember_customers;
 }
 
 bool touches_owner_settings(const nlohmann::json& body) {
@@ -59,6 +61,8 @@ SettingsChange parse_settings_change(const nlohmann::json& body) {
       change.default_delivery_minutes = minutes_from(value);
     } else if (field == kSingleFee) {
       change.single_fee_for_grouped_orders = records::required_bool(body, kSingleFee);
+    } else if (field == kRememberCustomers) {
+      change.remember_customers = records::required_bool(body, kRememberCustomers);
     } else if (field == kDailyRate) {
       change.default_daily_rate_sent = true;
       change.default_daily_rate_cents =

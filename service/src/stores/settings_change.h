@@ -12,6 +12,7 @@ struct SettingsChange {
   std::optional<std::string> motoboy_contact;  // 10 or 11 digits
   std::optional<int> default_delivery_minutes;
   std::optional<bool> single_fee_for_grouped_orders;
+  std::optional<bool> remember_customers;
   bool default_daily_rate_sent = false;
   std::optional<std::int64_t> default_daily_rate_cents;  // nothing: no default rate
 

@@ -24,6 +24,8 @@ struct Store {
   bool single_fee_for_grouped_orders = false;
   std::optional<std::int64_t> default_daily_rate_cents;
   int default_delivery_minutes = 40;
+  // Offers a returning customer's last address when the operator types a known phone.
+  bool remember_customers = true;
   std::string time_zone = "America/Sao_Paulo";
 };
 

@@ -32,6 +32,7 @@ nlohmann::json store_to_json(const Store& store) {
                                    ? nlohmann::json(reais(*store.default_daily_rate_cents))
                                    : nlohmann::json(nullptr)},
           {"defaultDeliveryMinutes", store.default_delivery_minutes},
+          {"rememberCustomers", store.remember_customers},
           {"timeZone", store.time_zone}};
 }
 

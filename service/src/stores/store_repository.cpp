@@ -28,7 +28,7 @@ std::optional<Store> StoreRepository::find(const std::string& store_id) const {
     const auto row = db_.query_one(
         "SELECT id, name, latitude, longitude, motoboy_contact, ask_daily_rate_on_schedule,"
         " single_fee_for_grouped_orders, default_daily_rate_cents, default_delivery_minutes,"
-        " time_zone FROM stores WHERE id = ?",
+        " time_zone, remember_customers FROM stores WHERE id = ?",
         {store_id});
     if (!row) return std::nullopt;
     Store store;
@@ -42,6 +42,7 @@ std::optional<Store> StoreRepository::find(const std::string& store_id) const {
     store.default_daily_rate_cents = row->optional_integer(7);
     store.default_delivery_minutes = static_cast<int>(row->integer(8));
     store.time_zone = row->text(9);
+    store.remember_customers = row->boolean(10);
     for (const auto& range : db_.query("SELECT max_meters, price_cents FROM delivery_ranges"
                                        " WHERE store_id = ? ORDER BY max_meters",
                                        {store_id})) {
@@ -57,13 +58,14 @@ Store StoreRepository::insert(Store store, std::int64_t now_ms) {
     db_.execute(
         "INSERT INTO stores (id, name, latitude, longitude, motoboy_contact,"
         " ask_daily_rate_on_schedule, single_fee_for_grouped_orders, default_daily_rate_cents,"
-        " default_delivery_minutes, time_zone, created_at)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        " default_delivery_minutes, time_zone, remember_customers, created_at)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {store.id, store.name, optional_param(store.latitude), optional_param(store.longitude),
          optional_param(store.motoboy_contact), std::int64_t{store.ask_daily_rate_on_schedule},
          std::int64_t{store.single_fee_for_grouped_orders},
          optional_param(store.default_daily_rate_cents),
-         std::int64_t{store.default_delivery_minutes}, store.time_zone, now_ms});
+         std::int64_t{store.default_delivery_minutes}, store.time_zone,
+         std::int64_t{store.remember_customers}, now_ms});
     for (const DeliveryRange& range : store.delivery_ranges) {
       db_.execute(
           "INSERT INTO delivery_ranges (id, store_id, max_meters, price_cents) VALUES (?, ?, ?, ?)",
@@ -88,6 +90,9 @@ void StoreRepository::update_settings(const std::string& store_id, const Setting
   }
   if (change.single_fee_for_grouped_orders) {
     set("single_fee_for_grouped_orders", std::int64_t{*change.single_fee_for_grouped_orders});
+  }
+  if (change.remember_customers) {
+    set("remember_customers", std::int64_t{*change.remember_customers});
   }
   if (change.default_daily_rate_sent) {
     set("default_daily_rate_cents", optional_param(change.default_daily_rate_cents));

@@ -30,30 +30,40 @@ TEST(GeocoderServerUrl, HttpsOrLoopbackHttpOnly) {
 }
 
 TEST(GeocoderSettings, ChecksTheValuesTogether) {
-  const GeocoderSettings gazetteer = geocoder_settings_from("gazetteer", "", "", 4000);
+  const GeocoderSettings gazetteer = geocoder_settings_from("gazetteer", "", "", "", 4000);
   EXPECT_EQ(gazetteer.kind, GeocoderKind::kGazetteer);
   EXPECT_TRUE(gazetteer.gazetteer_file.empty());
+  EXPECT_TRUE(gazetteer.postal_code_url.empty());
 
   const GeocoderSettings remote =
-      geocoder_settings_from("nominatim", "https://geo.example.com/nominatim/", "", 2500);
+      geocoder_settings_from("nominatim", "https://geo.example.com/nominatim/", "", "", 2500);
   EXPECT_EQ(remote.kind, GeocoderKind::kNominatim);
   EXPECT_EQ(remote.server_url, "https://geo.example.com/nominatim");
   EXPECT_EQ(remote.timeout.count(), 2500);
 
+  // Any kind of street source may take its CEPs from another server.
+  const GeocoderSettings with_cep_server =
+      geocoder_settings_from("gazetteer", "", "", "https://cep.example.com/ws/", 4000);
+  EXPECT_EQ(with_cep_server.kind, GeocoderKind::kGazetteer);
+  EXPECT_EQ(with_cep_server.postal_code_url, "https://cep.example.com/ws");
+
   struct Refused {
     std::string kind;
     std::string url;
+    std::string postal_code_url;
     std::string message_part;
   };
   const std::vector<Refused> refused = {
-      {"google", "", "geocoder"},
-      {"nominatim", "", "exige geocoder-url"},
-      {"nominatim", "http://geo.example.com", "geocoder-url"},
+      {"google", "", "", "geocoder"},
+      {"nominatim", "", "", "exige geocoder-url"},
+      {"nominatim", "http://geo.example.com", "", "geocoder-url"},
+      {"gazetteer", "", "http://cep.example.com/ws", "postal-code-url"},
+      {"gazetteer", "", "https://cep.example.com/ws?token=x", "postal-code-url"},
   };
   for (const Refused& r : refused) {
     try {
-      geocoder_settings_from(r.kind, r.url, "", 4000);
-      ADD_FAILURE() << "accepted " << r.kind << " " << r.url;
+      geocoder_settings_from(r.kind, r.url, "", r.postal_code_url, 4000);
+      ADD_FAILURE() << "accepted " << r.kind << " " << r.url << " " << r.postal_code_url;
     } catch (const GeocoderSettingError& error) {
       EXPECT_NE(std::string(error.what()).find(r.message_part), std::string::npos) << error.what();
     }

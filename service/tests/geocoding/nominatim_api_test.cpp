@@ -1,7 +1,7 @@
 // The same address requests answered by a Nominatim-compatible server over loopback, on both
 // engines: what is asked of it, what the console gets, and a server that fails.
 #include "dispatch/api_fixture.h"
-#include "geocoding/nominatim_peer.h"
+#include "geocoding/address_peer.h"
 
 namespace zumbra::dispatch_testing {
 namespace {
@@ -15,14 +15,14 @@ class NominatimApiTest : public ::testing::TestWithParam<Engine> {
       if (testing::pg_required()) FAIL() << "ZUMBRA_REQUIRE_PG=1 but ZUMBRA_TEST_PG_URL is unset";
       GTEST_SKIP() << "ZUMBRA_TEST_PG_URL unset: PostgreSQL not tested";
     }
-    peer_ = std::make_unique<testing::NominatimPeer>(dir_.path());
+    peer_ = std::make_unique<testing::AddressPeer>(ZUMBRA_NOMINATIM_PEER, dir_.path());
     service_ = std::make_unique<DispatchService>(
         GetParam(), std::vector<std::string>{"--geocoder", "nominatim", "--geocoder-url",
                                              peer_->url(), "--geocoder-timeout-ms", "700"});
   }
 
   testing::TempDir dir_;
-  std::unique_ptr<testing::NominatimPeer> peer_;
+  std::unique_ptr<testing::AddressPeer> peer_;
   std::unique_ptr<DispatchService> service_;
 };
 

@@ -81,6 +81,7 @@ TEST(SettingsChange, OnlyTheDailyRateIsOpenToCashiers) {
       {{{"motoboyContact", "12998765432"}}, true},
       {{{"defaultDeliveryMinutes", 30}}, true},
       {{{"singleFeeForGroupedOrders", true}}, true},
+      {{{"rememberCustomers", false}}, true},
       {{{"defaultDailyRate", 40}, {"whatever", 1}}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(stores::touches_owner_settings(c.body), c.owner) << c.body;

@@ -37,6 +37,8 @@ TEST_P(SettingsApiTest, TheOwnerSavesEachDeliverySettingAndTheStoreShowsIt) {
        {{"singleFeeForGroupedOrders", false}},
        "singleFeeForGroupedOrders",
        false},
+      {"forget customers", {{"rememberCustomers", false}}, "rememberCustomers", false},
+      {"remember customers", {{"rememberCustomers", true}}, "rememberCustomers", true},
       {"daily rate", {{"defaultDailyRate", 45.5}}, "defaultDailyRate", 45.5},
       {"daily rate as text", {{"defaultDailyRate", "38.90"}}, "defaultDailyRate", 38.9},
       {"no daily rate", {{"defaultDailyRate", nullptr}}, "defaultDailyRate", nullptr},
@@ -78,6 +80,9 @@ TEST_P(SettingsApiTest, BadSettingsAreRefusedInPortugueseAndChangeNothing) {
       {"switch as text",
        {{"singleFeeForGroupedOrders", "sim"}},
        "O campo \"singleFeeForGroupedOrders\" deve ser verdadeiro ou falso."},
+      {"customers switch as text",
+       {{"rememberCustomers", "não"}},
+       "O campo \"rememberCustomers\" deve ser verdadeiro ou falso."},
       {"negative daily rate",
        {{"defaultDailyRate", -1}},
        "O valor do campo \"defaultDailyRate\" é inválido. Informe um valor em reais de até R$ "
@@ -186,6 +191,7 @@ TEST_P(SettingsApiTest, ACashierReadsTheSettingsButChangesOnlyTheDefaultDailyRat
       {{"motoboyContact", "12998765432"}},
       {{"defaultDeliveryMinutes", 30}},
       {{"singleFeeForGroupedOrders", true}},
+      {{"rememberCustomers", false}},
       // Even with the one field a cashier may change beside it, or a bad value.
       {{"defaultDailyRate", 40}, {"defaultDeliveryMinutes", 30}},
       {{"defaultDeliveryMinutes", 4}},

@@ -1,4 +1,4 @@
-#include "geocoding/nominatim_peer.h"
+#include "geocoding/address_peer.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,14 +11,15 @@
 
 namespace zumbra::testing {
 
-NominatimPeer::NominatimPeer(std::filesystem::path dir) : dir_(std::move(dir)) {
+AddressPeer::AddressPeer(const std::filesystem::path& script, std::filesystem::path dir)
+    : dir_(std::move(dir)) {
   const auto port_file = dir_ / "peer.port";
   const auto log_file = dir_ / "peer.log";
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     // Debian's interpreter: the script needs nothing beyond the standard library.
-    execl("/usr/bin/python3", "python3", ZUMBRA_NOMINATIM_PEER, port_file.c_str(), log_file.c_str(),
+    execl("/usr/bin/python3", "python3", script.c_str(), port_file.c_str(), log_file.c_str(),
           (dir_ / "peer.mode").c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -27,22 +28,27 @@ NominatimPeer::NominatimPeer(std::filesystem::path dir) : dir_(std::move(dir)) {
     if (in >> port_) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  throw std::runtime_error("the Nominatim test server did not start");
+  throw std::runtime_error("the address test server did not start: " + script.string());
 }
 
-NominatimPeer::~NominatimPeer() {
+AddressPeer::~AddressPeer() {
+  stop();
+}
+
+void AddressPeer::stop() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
-void NominatimPeer::set_mode(const std::string& mode) const {
+void AddressPeer::set_mode(const std::string& mode) const {
   std::ofstream(dir_ / "peer.mode.tmp") << mode;
   std::filesystem::rename(dir_ / "peer.mode.tmp", dir_ / "peer.mode");
 }
 
-std::vector<nlohmann::json> NominatimPeer::requests() const {
+std::vector<nlohmann::json> AddressPeer::requests() const {
   std::vector<nlohmann::json> out;
   std::ifstream in(dir_ / "peer.log");
   std::string line;
