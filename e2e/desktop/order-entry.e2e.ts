@@ -1,24 +1,19 @@
 import { expect, test } from "@playwright/test";
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { apiUrl, demoAccount, sandboxToken } from "../support/accounts";
 import { DesktopHarness } from "../support/desktop";
+import { bodyHas, keepScreenshot, signInOnDesktop } from "../support/desktop-console";
 import { orderOfCustomer } from "../support/entered-orders";
-import { artefactsDir } from "../support/paths";
 import { StoreDesk } from "../support/store-api";
-import { focusOn, Key, pressKeys, tabTo } from "../support/webdriver-keyboard";
+import { focusOn, Key, pressKeys, tabTo, waitForFocusOn } from "../support/webdriver-keyboard";
 
 // An order entered by hand in the real window with the keyboard alone: the street picked from
 // the suggestions with the arrow keys, the number searched with Enter, the fields reached with
 // Tab, the order launched with Enter; its card then shows what to collect.
 
-const APP = "app://main";
 const ORDER_ENTRY_STORE = 5;
 const CUSTOMER = "Cliente do Teclado";
 const harness = new DesktopHarness();
 
-const bodyHas = (text: string) =>
-  `return document.body.textContent.includes(${JSON.stringify(text)});`;
 const focusedValueIs = (value: string) =>
   `return document.activeElement?.value === ${JSON.stringify(value)};`;
 
@@ -38,22 +33,14 @@ test.describe.serial("order entry in the desktop window", () => {
 
     const session = await harness.openProgram();
     try {
-      await session.navigate(`${APP}/login`);
-      await session.waitFor(bodyHas("Entre no painel da loja"), "the sign-in card");
-      await session.type(await session.find('input[placeholder="E-mail"]'), owner.email);
-      await session.type(
-        await session.find('input[placeholder="Senha"]'),
-        owner.password + Key.Enter,
-      );
+      await signInOnDesktop(session, owner);
       await session.waitFor(bodyHas("Conectado"), "the open-shift console", 30_000);
 
       await focusOn(session, "button", "+ Lançar pedido");
       await pressKeys(session, Key.Enter);
       await session.waitFor(bodyHas("Pedido por telefone, WhatsApp ou balcão"), "the dialog");
-      await session.waitFor(
-        `return document.activeElement?.getAttribute("role") === "combobox";`,
-        "the street field focused on opening",
-      );
+      // The street field has the focus on opening.
+      await waitForFocusOn(session, "Rua");
 
       await pressKeys(session, "Duq");
       await session.waitFor(
@@ -62,7 +49,7 @@ test.describe.serial("order entry in the desktop window", () => {
         "the street suggestions",
       );
       await pressKeys(session, Key.ArrowDown + Key.Enter);
-      await session.waitFor(focusedValueIs(""), "the number field focused after the pick");
+      await waitForFocusOn(session, "Número");
       await pressKeys(session, "120" + Key.Enter);
       await session.waitFor(bodyHas("Endereço encontrado"), "the address on the map");
       await session.waitFor(bodyHas("0,6 km da loja"), "its distance");
@@ -100,10 +87,7 @@ test.describe.serial("order entry in the desktop window", () => {
         "the order's card with what to collect",
       );
 
-      mkdirSync(artefactsDir, { recursive: true });
-      const shot = await session.screenshot();
-      writeFileSync(join(artefactsDir, "desktop-order-entry.png"), shot);
-      await test.info().attach("order entered", { body: shot, contentType: "image/png" });
+      await keepScreenshot(session, "desktop-order-entry.png", "order entered");
     } finally {
       await session.end();
     }

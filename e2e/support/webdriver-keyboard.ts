@@ -32,6 +32,14 @@ export function focusedName(session: WebDriverSession): Promise<string> {
   return session.execute<string>(FOCUSED_NAME);
 }
 
+/** Waits until the focused element's name starts with `name`. */
+export async function waitForFocusOn(session: WebDriverSession, name: string): Promise<void> {
+  await session.waitFor(
+    `return (() => { ${FOCUSED_NAME} })().startsWith(${JSON.stringify(name)});`,
+    `the focus on "${name}"`,
+  );
+}
+
 /** Presses Tab until the focused element's name starts with `name`; fails after `limit` presses. */
 export async function tabTo(session: WebDriverSession, name: string, limit = 40): Promise<void> {
   const seen: string[] = [];
