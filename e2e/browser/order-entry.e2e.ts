@@ -303,6 +303,38 @@ test("a launch that gets no answer keeps every field and asks to look at the pen
   expect(orders.filter((each) => each.customerName === "Fábio Sem Resposta")).toHaveLength(1);
 });
 
+const POSTAL_CODES = [
+  {
+    title: "a street's CEP fills the street and neighbourhood and places the address",
+    typed: "12020-050",
+    found: { street: "Rua Duque de Caxias", neighborhood: "Centro", fee: "6,00" },
+  },
+  { title: "a town's general CEP names no street", typed: "12120-000", found: null },
+  { title: "an unknown CEP names no street", typed: "99999999", found: null },
+];
+
+for (const postalCode of POSTAL_CODES) {
+  test(`CEP lookup: ${postalCode.title}`, async ({ page }) => {
+    const dialog = await openConsole(page);
+    await dialog.number.fill("120");
+    await dialog.postalCode.fill(postalCode.typed);
+    await dialog.searchPostalCode.click();
+    if (postalCode.found) {
+      await expect(dialog.street).toHaveValue(postalCode.found.street);
+      await expect(dialog.neighborhood).toHaveValue(postalCode.found.neighborhood);
+      // With the number there, the address is looked for at once.
+      await expect(dialog.root).toContainText("Endereço encontrado");
+      await expect(dialog.fee).toHaveValue(postalCode.found.fee);
+      await expect(dialog.postalCode).toHaveValue(postalCode.typed);
+    } else {
+      await expect(dialog.root).toContainText(
+        "CEP não encontrado ou sem rua definida (CEP geral).",
+      );
+      await expect(dialog.street).toHaveValue("");
+    }
+  });
+}
+
 const FAR_AWAY = [
   {
     street: "Rua Capitão Joaquim Pereira",

@@ -42,6 +42,9 @@ export class OrderEntryDialog {
   get postalCode(): Locator {
     return this.textbox(/^CEP/);
   }
+  get searchPostalCode(): Locator {
+    return this.root.getByRole("button", { name: "Buscar pelo CEP" });
+  }
   get suggestions(): Locator {
     return this.root.getByRole("listbox", { name: "Sugestões de rua" });
   }
