@@ -47,7 +47,8 @@ interface EntryCase {
   typedFee?: { keys: string; shown: string };
   payment: PaymentChoice;
   total: string;
-  changeFor?: string;
+  /** The note the customer pays with, and the change rows the dialog and the card's pill show. */
+  changeFor?: { keys: string; rows: RegExp[] };
   drink?: boolean;
   minutes?: string;
   /** Texts of the order's card in the pending panel. */
@@ -88,7 +89,10 @@ const ENTRIES: EntryCase[] = [
     found: { distance: "0,7 km da loja", fee: "6,00" },
     payment: "Dinheiro",
     total: "4200",
-    changeFor: "5000",
+    changeFor: {
+      keys: "5000",
+      rows: [/Troco para\s*R\$\s50,00/, /Valor total\s*R\$\s42,00/, /Troco\s*R\$\s8,00/],
+    },
     drink: true,
     card: ["Dinheiro R$ 42,00", "Troco", "Bebida"],
     stored: {
@@ -158,9 +162,8 @@ for (const entry of ENTRIES) {
     await dialog.payment(entry.payment).click();
     await dialog.typeMoney(dialog.total, entry.total);
     if (entry.changeFor) {
-      await dialog.typeMoney(dialog.changeFor, entry.changeFor);
-      await expect(dialog.root).toContainText(/Troco para\s*R\$\s50,00/);
-      await expect(dialog.root).toContainText(/Troco\s*R\$\s8,00/);
+      await dialog.typeMoney(dialog.changeFor, entry.changeFor.keys);
+      for (const row of entry.changeFor.rows) await expect(dialog.root).toContainText(row);
     } else {
       await expect(dialog.changeFor).toHaveCount(0);
     }
@@ -182,9 +185,7 @@ for (const entry of ENTRIES) {
       // The change pill opens what the courier takes along.
       await card.getByRole("button", { name: "Troco", exact: true }).click();
       const breakdown = page.getByRole("tooltip");
-      await expect(breakdown).toContainText(/Troco para\s*R\$\s50,00/);
-      await expect(breakdown).toContainText(/Valor total\s*R\$\s42,00/);
-      await expect(breakdown).toContainText(/Troco\s*R\$\s8,00/);
+      for (const row of entry.changeFor.rows) await expect(breakdown).toContainText(row);
     }
   });
 }
