@@ -3,7 +3,7 @@ import { pendingPanel } from "./console-page";
 
 // The order entry dialog as the operator sees it: opened from the pending panel's footer, its
 // fields by their labels (a label may end with "*" or a note, so names are matched by their
-// start), the address block's found addresses and notices.
+// start), the address block's found addresses and notices, the returning customer's offer.
 
 export type PaymentChoice = "Dinheiro" | "Cartão na entrega" | "Pix na entrega" | "Já pago";
 
@@ -48,6 +48,12 @@ export class OrderEntryDialog {
   get suggestions(): Locator {
     return this.root.getByRole("listbox", { name: "Sugestões de rua" });
   }
+  get complement(): Locator {
+    return this.textbox(/^Complemento/);
+  }
+  get reference(): Locator {
+    return this.textbox(/^Referência/);
+  }
   get fee(): Locator {
     return this.textbox(/^Taxa de entrega/);
   }
@@ -68,6 +74,13 @@ export class OrderEntryDialog {
   }
   get drink(): Locator {
     return this.root.getByRole("checkbox", { name: /^Tem bebida/ });
+  }
+  /** The returning customer's line under the telephone ("Cliente conhecido: …"). */
+  get knownCustomer(): Locator {
+    return this.root.getByRole("status").filter({ hasText: /^Cliente conhecido/ });
+  }
+  get useKnownCustomer(): Locator {
+    return this.knownCustomer.getByRole("button", { name: "Usar dados", exact: true });
   }
   get submit(): Locator {
     return this.root.getByRole("button", { name: /^(Lançar pedido|Lançando…)$/ });
