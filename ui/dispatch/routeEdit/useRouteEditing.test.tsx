@@ -1,10 +1,14 @@
-import { fireEvent, screen, within } from "@testing-library/react";
+import { act, fireEvent, renderHook, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { ConfirmProvider } from "../../frame/confirm/ConfirmProvider";
 import { supportTrail } from "../../frame/supportTrail";
+import { ActionRegistry } from "../../service/ActionRegistry";
 import { jsonResponse, stubFetch } from "../../test/http";
 import { makeOrder } from "../pending/testing/orderFixture";
 import { signIn } from "../pending/testing/renderPanel";
+import { editLists } from "./testing/editFixture";
 import { renderEditing, routeRecord } from "./testing/renderEditing";
+import { useRouteEditing } from "./useRouteEditing";
 
 beforeEach(() => {
   signIn();
@@ -165,6 +169,24 @@ describe("route editing through the pending panel", () => {
     expect(screen.queryByText(/Editando rota/)).toBeNull();
   });
 
+  it("drops a ticked order that left the pending list on a reload and saves without it", async () => {
+    const network = stubFetch(() => jsonResponse(200, {}));
+    const start = setup();
+    const { rerenderWith } = renderEditing(start);
+    click("Alterar r-wait");
+    fireEvent.click(card("#11"));
+    expect(screen.getByText("Editando rota — 2 entregas")).toBeInTheDocument();
+
+    rerenderWith({ ...start, orders: start.orders.filter((order) => order.id !== "p1") });
+    expect(screen.getByText("Editando rota — 1 entrega")).toBeInTheDocument();
+    click("Salvar");
+    await vi.waitFor(() => {
+      expect(network.requests.map((r) => [r.method, r.path, r.body])).toEqual([
+        ["PUT", "/route/r-wait/orders", { orderIds: ["w1"] }],
+      ]);
+    });
+  });
+
   it("filters the edit list with the panel's search and says so when it hides everything", () => {
     renderEditing(setup());
     click("Alterar r-wait");
@@ -178,5 +200,39 @@ describe("route editing through the pending panel", () => {
     expect(
       screen.getByText("Nenhum pedido encontrado.", { selector: ".route-edit-list__note" }),
     ).toBeInTheDocument();
+  });
+});
+
+describe("useRouteEditing across reloads", () => {
+  it("renders once for a reload that leaves the edit as it is", () => {
+    let renders = 0;
+    const registry = new ActionRegistry();
+    const { result, rerender } = renderHook(
+      ({ lists }) => {
+        renders += 1;
+        return useRouteEditing({
+          lists,
+          problemOrderIds: new Set(),
+          connected: true,
+          registry,
+          reload: () => Promise.resolve(),
+          showFailureNotice: vi.fn(),
+          clearSelection: vi.fn(),
+        });
+      },
+      { initialProps: { lists: editLists() }, wrapper: ConfirmProvider },
+    );
+    act(() => {
+      result.current.start("r1");
+    });
+    expect(result.current.editingRouteId).toBe("r1");
+
+    renders = 0;
+    rerender({ lists: editLists() });
+    expect(renders).toBe(1);
+    expect(result.current.editingRouteId).toBe("r1");
+
+    rerender({ lists: editLists({ dispatchedRoutes: [] }) });
+    expect(result.current.editingRouteId).toBeNull();
   });
 });

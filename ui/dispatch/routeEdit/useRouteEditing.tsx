@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useReducer, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { useConfirm } from "../../frame/confirm/ConfirmProvider";
 import { supportTrail } from "../../frame/supportTrail";
 import type { ActionRegistry } from "../../service/ActionRegistry";
@@ -37,11 +37,9 @@ export function useRouteEditing(deps: RouteEditingDeps) {
   const [state, dispatch] = useReducer(routeEditReducer, null);
 
   // Every new load cleans the edit: it ends when the route left, and keeps the locked orders in.
-  const [cleanedFor, setCleanedFor] = useState(lists);
-  if (cleanedFor !== lists) {
-    setCleanedFor(lists);
-    dispatch({ type: "clean", lists });
-  }
+  // The update is made only when cleaning changes something, so a reload renders the console once.
+  const cleaned = useMemo(() => routeEditReducer(state, { type: "clean", lists }), [state, lists]);
+  if (cleaned !== state) dispatch({ type: "clean", lists });
 
   // Dialogs wait for the operator while reloads go on: read the latest values after them.
   const latest = useRef({ state, lists, problemOrderIds, clearSelection: deps.clearSelection });

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useReducer, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { groupingReducer, type GroupingState } from "../../grouping/groupingState";
 import type { Order } from "../../records/types";
 
@@ -10,11 +10,13 @@ import type { Order } from "../../records/types";
 export function useGroupingMode(pending: readonly Order[], takenOver: boolean) {
   const [grouping, dispatch] = useReducer(groupingReducer, null);
 
-  const [cleanedFor, setCleanedFor] = useState(pending);
-  if (cleanedFor !== pending) {
-    setCleanedFor(pending);
-    dispatch({ type: "clean", pending });
-  }
+  // Cleaned against each new list in render, but updated only when cleaning changes something:
+  // a reload that leaves the grouping as it is renders the panel once.
+  const cleaned = useMemo(
+    () => groupingReducer(grouping, { type: "clean", pending }),
+    [grouping, pending],
+  );
+  if (cleaned !== grouping) dispatch({ type: "clean", pending });
   if (takenOver && grouping !== null) dispatch({ type: "end" });
 
   const current = useRef<GroupingState>(grouping);

@@ -48,4 +48,35 @@ describe("useAssignSelection", () => {
     });
     expect(result.current.state.selection).toEqual(["b"]);
   });
+
+  it("renders once for a reload that keeps the selection, and still follows the list", () => {
+    let renders = 0;
+    const { result, rerender } = renderHook(
+      ({ list }) => {
+        renders += 1;
+        return useAssignSelection(list);
+      },
+      { initialProps: { list: pending } },
+    );
+    act(() => {
+      result.current.toggleFromMap("g1");
+      result.current.dispatch({ type: "togglePicker" });
+    });
+    const selected = result.current.state;
+    expect(selected).toEqual({ selection: ["g1", "g2"], pickerOpen: true });
+
+    renders = 0;
+    rerender({ list: [...pending] });
+    expect(renders).toBe(1);
+    expect(result.current.state).toBe(selected);
+
+    // A member left the group's PENDING orders: it leaves the selection, the picker stays open.
+    const cancelledMember = makeOrder({ id: "g2", groupId: "g", status: "CANCELLED" });
+    rerender({ list: [...pending.slice(0, 2), cancelledMember] });
+    expect(result.current.state).toEqual({ selection: ["g1"], pickerOpen: true });
+
+    // Nothing left to send: the picker closes with the emptied selection.
+    rerender({ list: pending.slice(0, 1) });
+    expect(result.current.state).toEqual({ selection: [], pickerOpen: false });
+  });
 });

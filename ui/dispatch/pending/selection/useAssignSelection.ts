@@ -1,4 +1,4 @@
-import { useCallback, useReducer, useState, type Dispatch } from "react";
+import { useCallback, useMemo, useReducer, type Dispatch } from "react";
 import type { Order } from "../../records/types";
 import {
   assignReducer,
@@ -21,11 +21,13 @@ export interface AssignSelection {
 export function useAssignSelection(pendingOrders: readonly Order[]): AssignSelection {
   const [state, dispatch] = useReducer(assignReducer, INITIAL_ASSIGN_STATE);
 
-  const [cleanedFor, setCleanedFor] = useState(pendingOrders);
-  if (cleanedFor !== pendingOrders) {
-    setCleanedFor(pendingOrders);
-    dispatch({ type: "clean", pending: pendingOrders });
-  }
+  // Cleaned against each new list in render, but updated only when cleaning changes something:
+  // a reload that leaves the selection as it is renders the console once.
+  const cleaned = useMemo(
+    () => assignReducer(state, { type: "clean", pending: pendingOrders }),
+    [state, pendingOrders],
+  );
+  if (cleaned !== state) dispatch({ type: "clean", pending: pendingOrders });
 
   // The toggle ignores unknown and cancelled orders and takes a group in or out whole.
   const toggleFromMap = useCallback(
