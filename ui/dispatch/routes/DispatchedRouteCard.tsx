@@ -1,15 +1,22 @@
+import { memo, useCallback } from "react";
 import { Tooltip } from "../../frame/controls/Tooltip";
 import { clockTime } from "../data/timeText";
 import type { RouteEntry } from "../data/dashboardLists";
 import { PhoneChip } from "../pending/card/PhoneChip";
-import { countDeliveryUnits } from "../records/deliveryUnits";
 import type { Order } from "../records/types";
 import type { OrderMenuActions } from "./card/OrderMenu";
 import { RouteUnitCard } from "./card/RouteUnitCard";
+import { sameCardProps } from "./card/sameCardProps";
 import { MENU_BELOW } from "./menu/floatingMenuPlace";
 import { RouteMenu } from "./menu/RouteMenu";
 import { DISPATCHED_ROUTE_MENU, type RouteMenuKey } from "./menu/routeMenuItems";
-import { holdsOrder, routeUnitViews, showsStopBadges, unitsText } from "./routeUnits";
+import {
+  holdsOrder,
+  routeUnitCount,
+  routeUnitViews,
+  showsStopBadges,
+  unitsText,
+} from "./routeUnits";
 
 export interface DispatchedRouteCardProps {
   route: RouteEntry;
@@ -25,12 +32,23 @@ export interface DispatchedRouteCardProps {
   onMark: (order: Order, route: RouteEntry) => void;
 }
 
-/** A route out for delivery: its courier, departure, menu and the units still to deliver. */
-export function DispatchedRouteCard(props: DispatchedRouteCardProps) {
-  const { route } = props;
+/**
+ * A route out for delivery: its courier, departure, menu and the units still to deliver.
+ * Memoised: an unchanged route is the same object after a reload, and so are its unit views.
+ */
+export const DispatchedRouteCard = memo(function DispatchedRouteCard(
+  props: DispatchedRouteCardProps,
+) {
+  const { route, onMark, openOrderMenuId } = props;
   const units = routeUnitViews(route.orders, true);
   const badges = showsStopBadges(units);
-  const count = countDeliveryUnits(route.orders);
+  const count = routeUnitCount(route.orders);
+  const markInRoute = useCallback(
+    (order: Order) => {
+      onMark(order, route);
+    },
+    [onMark, route],
+  );
   return (
     <section className="route-card" aria-label={`Rota de ${route.courierName}`}>
       <header className="route-card__header">
@@ -75,15 +93,14 @@ export function DispatchedRouteCard(props: DispatchedRouteCardProps) {
               highlighted={holdsOrder(unit.orders, props.highlightedOrderId)}
               connected={props.connected}
               problemOrderIds={props.problemOrderIds}
-              openMenuOrderId={props.openOrderMenuId}
+              // Only the unit holding the open menu redraws when a menu opens or closes.
+              openMenuOrderId={holdsOrder(unit.orders, openOrderMenuId) ? openOrderMenuId : null}
               menuActions={props.orderMenuActions}
-              onMark={(order) => {
-                props.onMark(order, route);
-              }}
+              onMark={markInRoute}
             />
           ))}
         </div>
       )}
     </section>
   );
-}
+}, sameCardProps);

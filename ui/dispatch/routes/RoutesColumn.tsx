@@ -77,12 +77,23 @@ export function RoutesColumn(props: RoutesColumnProps) {
   const closePhotoMenu = useCallback(() => {
     setOpenPhotoMenuId(null);
   }, []);
-  const chooseRouteItem = (routeId: string, key: RouteMenuKey) => {
-    setOpenRouteMenuId(null);
-    if (key === "edit") actions.edit(routeId);
-    if (key === "conclude") actions.conclude(routeId);
-    if (key === "undo") actions.undo(routeId);
-  };
+  // What every route card gets stays the same across reloads, so unchanged cards skip a render.
+  const toggleRouteMenu = useCallback(
+    (routeId: string) => {
+      if (!connected) return;
+      setOpenRouteMenuId((open) => (open === routeId ? null : routeId));
+    },
+    [connected],
+  );
+  const chooseRouteItem = useCallback(
+    (routeId: string, key: RouteMenuKey) => {
+      setOpenRouteMenuId(null);
+      if (key === "edit") actions.edit(routeId);
+      if (key === "conclude") actions.conclude(routeId);
+      if (key === "undo") actions.undo(routeId);
+    },
+    [actions],
+  );
 
   const counts = finishedCounts(finishedOrders, dispatchedRoutes);
   const photoViewer = photoOrder !== null && (
@@ -154,10 +165,7 @@ export function RoutesColumn(props: RoutesColumnProps) {
           highlightedOrderId,
           connected,
           problemOrderIds: props.problemOrderIds,
-          onToggleMenu: (routeId) => {
-            if (!connected) return;
-            setOpenRouteMenuId((open) => (open === routeId ? null : routeId));
-          },
+          onToggleMenu: toggleRouteMenu,
           onCloseMenu: closeRouteMenu,
           onChooseRouteItem: chooseRouteItem,
           openOrderMenuId: dialogs.openOrderMenuId,

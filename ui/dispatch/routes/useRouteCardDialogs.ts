@@ -1,4 +1,4 @@
-import { useCallback, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { RouteEntry } from "../data/dashboardLists";
 import type { Order } from "../records/types";
 import type { OrderMenuActions } from "./card/OrderMenu";
@@ -36,19 +36,30 @@ export function useRouteCardDialogs(connected: boolean, routes: readonly RouteEn
     setMarking(markTarget(order, route));
   }, []);
 
-  const orderMenuActions: OrderMenuActions = {
-    toggle: (orderId) => {
-      if (!connected) return;
-      setOpenOrderMenuId((open) => (open === orderId ? null : orderId));
-    },
-    close: closeOrderMenu,
-    choose: (order: Order, item: OrderMenuItem) => {
-      setOpenOrderMenuId(null);
-      if (item === "cancel") setCancelling(order);
-      const route = routes.find((entry) => entry.orders.some((member) => member.id === order.id));
-      if (item === "markDelivered" && route !== undefined) openMark(order, route);
-    },
-  };
+  // The routes are read when an item is chosen, so the actions stay one object across reloads
+  // and the memoised route cards that share them skip a render.
+  const latestRoutes = useRef(routes);
+  useEffect(() => {
+    latestRoutes.current = routes;
+  });
+  const orderMenuActions = useMemo<OrderMenuActions>(
+    () => ({
+      toggle: (orderId) => {
+        if (!connected) return;
+        setOpenOrderMenuId((open) => (open === orderId ? null : orderId));
+      },
+      close: closeOrderMenu,
+      choose: (order: Order, item: OrderMenuItem) => {
+        setOpenOrderMenuId(null);
+        if (item === "cancel") setCancelling(order);
+        const route = latestRoutes.current.find((entry) =>
+          entry.orders.some((member) => member.id === order.id),
+        );
+        if (item === "markDelivered" && route !== undefined) openMark(order, route);
+      },
+    }),
+    [connected, closeOrderMenu, openMark],
+  );
 
   return {
     openOrderMenuId,

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { OrderTitle } from "../../pending/card/OrderTitle";
 import { StatusPill } from "../../pending/card/StatusPill";
 import { cardReference, neighbourhoodLine } from "../../records/orderText";
@@ -10,6 +11,7 @@ import {
 } from "../routeUnits";
 import { IfoodNotice } from "./IfoodNotice";
 import { OrderMenu, type OrderMenuActions } from "./OrderMenu";
+import { sameCardProps } from "./sameCardProps";
 import { StopBadge } from "./StopBadge";
 import { unitPills } from "./unitPills";
 import "../../cardsAndMenus.css";
@@ -30,8 +32,11 @@ export interface RouteUnitCardProps {
   onMark: (order: Order) => void;
 }
 
-/** One delivery unit of a route: its stop, its pills, its orders and their menus. */
-export function RouteUnitCard(props: RouteUnitCardProps) {
+/**
+ * One delivery unit of a route: its stop, its pills, its orders and their menus. Memoised: the
+ * unit views of an unchanged route are the same objects after a reload.
+ */
+export const RouteUnitCard = memo(function RouteUnitCard(props: RouteUnitCardProps) {
   const { unit, dispatched, problemOrderIds, connected } = props;
   const [first, ...others] = unit.orders;
   if (first === undefined) return null;
@@ -112,4 +117,4 @@ export function RouteUnitCard(props: RouteUnitCardProps) {
       )}
     </article>
   );
-}
+}, sameCardProps);
