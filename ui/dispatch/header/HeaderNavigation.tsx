@@ -1,8 +1,7 @@
 import { useNavigate } from "react-router-dom";
 import { IconButton } from "../../frame/controls/IconButton";
-import { isEmailPendingConfirmation } from "../../settings/emailVerification/emailVerificationStatus";
-import { useEmailVerificationStatus } from "../../settings/emailVerification/emailVerification";
-import { IfoodOrdersIcon, RefreshIcon, ReportsIcon, SettingsIcon, StoresIcon } from "./icons";
+import { IfoodOrdersIcon, RefreshIcon, ReportsIcon, StoresIcon } from "./icons";
+import { SettingsButton } from "./SettingsButton";
 
 export interface HeaderNavigationProps {
   refreshing: boolean;
@@ -12,7 +11,6 @@ export interface HeaderNavigationProps {
 /** The refresh button and the icons to the other pages, in the header's order. */
 export function HeaderNavigation({ refreshing, onRefresh }: HeaderNavigationProps) {
   const navigate = useNavigate();
-  const emailPending = isEmailPendingConfirmation(useEmailVerificationStatus());
   return (
     <nav className="dashboard-header__nav" aria-label="Outras telas">
       <IconButton
@@ -40,18 +38,7 @@ export function HeaderNavigation({ refreshing, onRefresh }: HeaderNavigationProp
         icon={<StoresIcon />}
         onClick={() => void navigate("/lojas-ifood")}
       />
-      <span className="dashboard-header__settings">
-        <IconButton
-          label="Configurações"
-          size="header"
-          icon={<SettingsIcon />}
-          tooltipDetail={emailPending ? "E-mail não confirmado" : undefined}
-          onClick={() => void navigate("/configuracoes")}
-        />
-        {emailPending && (
-          <span className="dashboard-header__warning-dot" aria-label="E-mail não confirmado" />
-        )}
-      </span>
+      <SettingsButton />
     </nav>
   );
 }
