@@ -30,8 +30,17 @@ export function currentSession(): Session {
 }
 
 /** The user id carried by the stored access token. */
+// Screens ask on every render; the token changes only on sign-in and renewal.
+let lastToken: string | null = null;
+let lastSubject: string | null = null;
+
 export function tokenSubject(): string | null {
-  return subjectOfToken(accessToken());
+  const token = accessToken();
+  if (token !== lastToken) {
+    lastToken = token;
+    lastSubject = subjectOfToken(token);
+  }
+  return lastSubject;
 }
 
 export function isSignedIn(): boolean {
