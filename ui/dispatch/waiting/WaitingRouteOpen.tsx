@@ -14,6 +14,9 @@ export interface WaitingRouteOpenProps {
   orderMenuActions: OrderMenuActions;
 }
 
+// A waiting route has no "mark as delivered"; one function for every card keeps them memoised.
+function markNothing(): void {}
+
 /** An opened waiting route: the courier's phone, what to collect and its delivery units. */
 export function WaitingRouteOpen(props: WaitingRouteOpenProps) {
   const { route } = props;
@@ -39,9 +42,11 @@ export function WaitingRouteOpen(props: WaitingRouteOpenProps) {
           highlighted={holdsOrder(unit.orders, props.highlightedOrderId)}
           connected={props.connected}
           problemOrderIds={props.problemOrderIds}
-          openMenuOrderId={props.openOrderMenuId}
+          openMenuOrderId={
+            holdsOrder(unit.orders, props.openOrderMenuId) ? props.openOrderMenuId : null
+          }
           menuActions={props.orderMenuActions}
-          onMark={() => undefined}
+          onMark={markNothing}
         />
       ))}
     </div>
