@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { jsonResponse, stubFetch } from "../test/http";
+import { countdownStarted } from "../test/timers";
 import { PasswordResetScreen } from "./PasswordResetScreen";
 
 function openScreen() {
@@ -70,6 +71,7 @@ describe("PasswordResetScreen", () => {
     fireEvent.change(await screen.findByLabelText("E-mail"), { target: { value: "a@b.com" } });
     fireEvent.click(screen.getByRole("button", { name: "Enviar código" }));
     await screen.findByRole("button", { name: "Reenviar código em 1:00" });
+    await countdownStarted();
     act(() => {
       vi.advanceTimersByTime(55_000);
     });

@@ -3,6 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { deferred, jsonResponse, stubFetch, type SeenRequest } from "../test/http";
 import { renderScreenAt } from "../test/router";
+import { countdownStarted } from "../test/timers";
 import { SignInScreen } from "./SignInScreen";
 
 const owner = { accessToken: "acc", refreshToken: "ref", storeId: "1", role: "OWNER" };
@@ -20,16 +21,6 @@ async function fillAndSubmit(email = "dono@demo.zumbra.app", password = "segredo
 
 /** How long the service takes to answer in the lockout cases. */
 const ANSWER_DELAY_MS = 4_300;
-
-/**
- * The answer arrives outside act(), so React may show the box before it has run the effect that
- * starts the countdown's clock; the clock is driven only once that has happened.
- */
-async function countdownStarted() {
-  while (vi.getTimerCount() === 0) {
-    await new Promise((resolve) => setTimeout(resolve, 5));
-  }
-}
 
 const pathsOf = (requests: SeenRequest[]) => requests.map((request) => request.path);
 
