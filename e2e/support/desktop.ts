@@ -1,23 +1,11 @@
 import { spawn, type ChildProcess } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { desktopBinary } from "./paths";
 import { allProcesses, endProcesses, withDescendants } from "./processes";
 import { WebDriverSession } from "./webdriver";
-
-function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const srv = createServer();
-    srv.once("error", reject);
-    srv.listen(0, "127.0.0.1", () => {
-      const address = srv.address();
-      const port = typeof address === "object" && address ? address.port : 0;
-      srv.close(() => resolve(port));
-    });
-  });
-}
+import { unusedLoopbackPort } from "./loopback-port";
 
 function freeDisplay(): number {
   for (let n = 90; n < 200; n += 1) {
@@ -74,7 +62,7 @@ export class DesktopHarness {
       XDG_CACHE_HOME: join(this.dataHome, "cache"),
     };
     if (options.windowManager) await this.startWindowManager();
-    const port = await freePort();
+    const port = await unusedLoopbackPort();
     this.driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: this.env, stdio: "ignore" });
     this.driverUrl = `http://127.0.0.1:${port}`;
     await waitFor(

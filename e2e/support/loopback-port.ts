@@ -2,7 +2,7 @@ import { createServer } from "node:net";
 
 /**
  * A loopback port nothing listens on: the system hands out a free one, which is closed again
- * before this resolves, so a connection to it is refused.
+ * before this resolves — a connection to it is refused until someone starts listening there.
  */
 export function unusedLoopbackPort(): Promise<number> {
   return new Promise((resolve, reject) => {

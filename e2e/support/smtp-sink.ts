@@ -1,24 +1,13 @@
 import { spawn, type ChildProcess } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
-import { createConnection, createServer } from "node:net";
+import { createConnection } from "node:net";
 import { join } from "node:path";
+import { unusedLoopbackPort } from "./loopback-port";
 
 // A real SMTP server (Debian's aiosmtpd) keeping every accepted message in a Maildir.
 export interface SmtpSink {
   url: string;
   stop(): Promise<void>;
-}
-
-async function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const address = server.address();
-      const port = typeof address === "object" && address ? address.port : 0;
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 async function accepts(port: number): Promise<boolean> {
@@ -33,7 +22,7 @@ async function accepts(port: number): Promise<boolean> {
 }
 
 export async function startSmtpSink(maildir: string): Promise<SmtpSink> {
-  const port = await freePort();
+  const port = await unusedLoopbackPort();
   const child: ChildProcess = spawn(
     "/usr/bin/python3",
     ["-m", "aiosmtpd", "-n", "-l", `127.0.0.1:${port}`, "-c", "aiosmtpd.handlers.Mailbox", maildir],
