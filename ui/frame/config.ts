@@ -16,6 +16,13 @@ export interface BuildSettings {
   supportWhatsapp: string;
   /** Scheme and host of WhatsApp Web; conversations open at its `/send` page. */
   whatsappWebUrl: string;
+  /** Where couriers open their own app; handed to a courier with the access data. */
+  courierAppUrl: string;
+  /** Who answers data-protection requests, named in the data-use terms. */
+  dataProtectionOfficer: string;
+  dataProtectionEmail: string;
+  /** The commit this build came from (empty when unknown); sent with feedback reports. */
+  buildCommit: string;
 }
 
 export const buildSettings: BuildSettings = {
@@ -38,4 +45,14 @@ export const buildSettings: BuildSettings = {
     import.meta.env.VITE_WHATSAPP_WEB_URL,
     "https://web.whatsapp.com",
   ).replace(/\/+$/, ""),
+  courierAppUrl: setting(import.meta.env.VITE_COURIER_APP_URL, "https://motoboy.zumbra.app"),
+  dataProtectionOfficer: setting(
+    import.meta.env.VITE_DATA_PROTECTION_OFFICER,
+    "Encarregado de dados do Zumbra",
+  ),
+  dataProtectionEmail: setting(
+    import.meta.env.VITE_DATA_PROTECTION_EMAIL,
+    "privacidade@zumbra.app",
+  ),
+  buildCommit: setting(import.meta.env.VITE_BUILD_COMMIT, ""),
 };
