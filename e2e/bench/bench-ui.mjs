@@ -337,6 +337,8 @@ async function main() {
       body: JSON.stringify({ email: owner[1], password: owner[2] }),
     }).then((r) => r.json());
     const call = client(base, login.accessToken);
+    // The owner meets the data-use terms until the store accepts the version the console carries.
+    await call("POST", "/store/terms/accept", { version: "2026-10-27" });
     const store = await call("GET", "/store/me");
     const sendIfood = ifoodOrders(base, store.id);
     let next = await seed(call, sendIfood);

@@ -12,6 +12,7 @@ import {
   type RunningService,
 } from "../support/service";
 import { startStaticServer } from "../support/static-server";
+import { acceptTerms } from "../support/terms";
 import { removeDir, tempDir } from "../realtime/channel-service";
 
 // The dispatch console in browser mode against a real service: opening a shift, orders that
@@ -194,6 +195,7 @@ test("with the service stopped the console shows itself offline and disables wri
   const ui = await serveBuildFor(servicePort, ownUiPort);
   try {
     const base = `http://127.0.0.1:${servicePort}`;
+    await acceptTerms(base, account);
     const who = await apiSession(base, account);
     await openShiftThroughApi(base, who);
     await createManualOrder(base, who, "77");

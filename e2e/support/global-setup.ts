@@ -6,8 +6,9 @@ import { apiPort, uiBuild, uiPort } from "./paths";
 import { sandboxFlags, seedDemoStore, startService } from "./service";
 import { startSmtpSink } from "./smtp-sink";
 import { startStaticServer } from "./static-server";
+import { acceptTerms, ownerOf } from "./terms";
 
-// One real service on its own SQLite database with two demo stores, and the browser-mode UI
+// One real service on its own SQLite database with six demo stores, and the browser-mode UI
 // build served on loopback. Tests find both through environment variables.
 export default async function globalSetup(): Promise<() => Promise<void>> {
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-e2e-"));
@@ -27,6 +28,15 @@ export default async function globalSetup(): Promise<() => Promise<void>> {
     [uiOrigin, "app://main"],
     ["--smtp-url", sink.url, ...sandboxFlags(sandboxToken)],
   );
+  // Every store's owner has accepted the data-use terms, so signing in reaches the console;
+  // tests of the terms screen start stores of their own.
+  try {
+    for (const accounts of stores) await acceptTerms(service.baseUrl, ownerOf(accounts));
+  } catch (error) {
+    await service.stop();
+    await sink.stop();
+    throw error;
+  }
   const ui = await startStaticServer(uiBuild, uiPort);
 
   process.env.ZUMBRA_E2E_ACCOUNTS = JSON.stringify(stores);

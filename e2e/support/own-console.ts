@@ -12,9 +12,15 @@ import {
   type RunningService,
 } from "./service";
 import { startStaticServer } from "./static-server";
+import { acceptTerms, ownerOf } from "./terms";
 
 // A test file's own dispatch service (own database, one demo store, the sandbox marketplace on)
 // and the browser-mode build pointed at it, so the file's shift, couriers and orders are its own.
+
+export interface OwnConsoleOptions {
+  /** Whether the store's owner has accepted the data-use terms before the test signs in. */
+  termsAccepted?: boolean;
+}
 
 export interface OwnConsole {
   apiUrl: string;
@@ -45,10 +51,12 @@ function buildFor(servicePort: number): string {
 /**
  * Starts the service on the run's API port + `offset` and its UI on the UI port + `offset`;
  * `serviceFlags` are added to the service's command line (another geocoder, for instance).
+ * The owner has accepted the data-use terms unless `termsAccepted` is false.
  */
 export async function startOwnConsole(
   offset: number,
   serviceFlags: string[] = [],
+  { termsAccepted = true }: OwnConsoleOptions = {},
 ): Promise<OwnConsole> {
   const servicePort = apiPort + offset;
   const ownUiPort = uiPort + offset;
@@ -73,6 +81,7 @@ export async function startOwnConsole(
       ...sandboxFlags(sandboxToken),
       ...serviceFlags,
     ]);
+    if (termsAccepted) await acceptTerms(service.baseUrl, ownerOf(accounts));
     uiDir = buildFor(servicePort);
     ui = await startStaticServer(uiDir, ownUiPort);
   } catch (error) {
