@@ -1,11 +1,11 @@
 #include "common/clock.h"
 #include "common/ids.h"
+#include "couriers/adjustment_list.h"
 #include "couriers/roster.h"
 #include "couriers/routes.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
 #include "money/cents.h"
-#include "records/iso_time.h"
 #include "records/request_fields.h"
 #include "shifts/shift_repository.h"
 
@@ -22,18 +22,7 @@ void register_adjustment_routes(http::Router& router, const records::DispatchDep
     return deps.db.transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      nlohmann::json list = nlohmann::json::array();
-      for (const auto& row : deps.db.query(
-               "SELECT id, motoboy_id, amount_cents, note, created_at FROM courier_adjustments"
-               " WHERE shift_id = ? ORDER BY created_at, id",
-               {shift.id})) {
-        list.push_back({{"id", row.text(0)},
-                        {"motoboyId", row.text(1)},
-                        {"amount", money::reais(row.integer(2))},
-                        {"note", row.text(3)},
-                        {"createdAt", records::iso_utc(row.integer(4))}});
-      }
-      return http::json_response(200, list);
+      return http::json_response(200, shift_adjustments(deps.db, shift.id));
     });
   });
 
@@ -54,6 +43,7 @@ void register_adjustment_routes(http::Router& router, const records::DispatchDep
         const std::string id = new_record_id();
         const std::int64_t now = now_epoch_ms();
         const std::string& motoboy_id = context.params.at("motoboyId");
+        nlohmann::json created;
         deps.db.transaction([&] {
           const auto shift = shifts::ShiftRepository(deps.db).require_open(
               caller.store_id, context.params.at("shiftId"));
@@ -61,17 +51,16 @@ void register_adjustment_routes(http::Router& router, const records::DispatchDep
             throw http::ApiError(404, "MOTOBOY_NOT_SCHEDULED",
                                  "Este motoboy não está na escala do turno.");
           }
-          deps.db.execute(
-              "INSERT INTO courier_adjustments (id, shift_id, motoboy_id, amount_cents,"
-              " note, created_at) VALUES (?, ?, ?, ?, ?, ?)",
-              {id, shift.id, motoboy_id, amount, *note, now});
+          created = insert_adjustment(deps.db, {.id = id,
+                                                .shift_id = shift.id,
+                                                .motoboy_id = motoboy_id,
+                                                .amount_cents = amount,
+                                                .note = *note,
+                                                .created_at = now,
+                                                .created_by = caller.user_id});
         });
         deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
-        return http::json_response(201, {{"id", id},
-                                         {"motoboyId", motoboy_id},
-                                         {"amount", money::reais(amount)},
-                                         {"note", *note},
-                                         {"createdAt", records::iso_utc(now)}});
+        return http::json_response(201, created);
       });
 
   router.del(

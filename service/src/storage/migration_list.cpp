@@ -335,6 +335,12 @@ const std::vector<Migration>& all_migrations() {
            "CREATE INDEX orders_by_customer_phone"
            " ON orders (store_id, customer_phone_tail, created_at) WHERE source = 'MANUAL'",
        }},
+      {8,
+       "who entered each courier adjustment",
+       {
+           // Adjustments entered before this step keep no author.
+           "ALTER TABLE courier_adjustments ADD COLUMN created_by TEXT REFERENCES users (id)",
+       }},
   };
   return migrations;
 }

@@ -514,6 +514,13 @@ TEST_P(DispatchApiTest, RosterCandidatesAndDailyRates) {
   const json adjustment =
       day.cashier.expect(201, day.cashier.post(base + "/motoboy/" + day.moto[1] + "/adjustments",
                                                {{"amount", 3}, {"note", "gelo"}}));
+  // The list names who entered it: the signed-in cashier.
+  const std::string cashier_name =
+      service_->sign_in_reply(0, "CASHIER").at("user").at("name").get<std::string>();
+  EXPECT_EQ(adjustment.at("createdByName"), cashier_name);
+  const json listed = day.cashier.expect(200, day.cashier.get(base + "/adjustments"));
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].at("createdByName"), cashier_name);
   json roster = day.cashier.expect(200, day.cashier.get(base + "/motoboys"));
   EXPECT_EQ(roster[1].at("adjustmentsCount"), 1);
   EXPECT_FALSE(roster[1].at("removable").get<bool>());
