@@ -1,0 +1,27 @@
+import { SettingSwitch } from "../switch/SettingSwitch";
+import { useSwitchSetting } from "../switch/useSwitchSetting";
+
+export interface RememberCustomersCardProps {
+  on: boolean;
+  locked: boolean;
+}
+
+const TITLE = "Lembrar clientes";
+
+export function RememberCustomersCard({ on: start, locked }: RememberCustomersCardProps) {
+  const { on, busy, flip } = useSwitchSetting("rememberCustomers", start, TITLE);
+  return (
+    <section className="settings-card" aria-labelledby="remember-customers-title">
+      <div className="settings-card__header">
+        <h2 id="remember-customers-title" className="settings-card__title">
+          {TITLE}
+        </h2>
+        <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />
+      </div>
+      <p className="settings-card__note">
+        Ao lançar um pedido, o telefone de quem já pediu oferece o nome e o endereço do último
+        pedido.
+      </p>
+    </section>
+  );
+}

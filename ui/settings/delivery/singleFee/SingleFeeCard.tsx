@@ -1,0 +1,28 @@
+import { SettingSwitch } from "../switch/SettingSwitch";
+import { useSwitchSetting } from "../switch/useSwitchSetting";
+
+export interface SingleFeeCardProps {
+  /** What the store has; on until the store is read. */
+  on: boolean;
+  locked: boolean;
+}
+
+const TITLE = "Taxa única em pedidos agrupados";
+
+export function SingleFeeCard({ on: start, locked }: SingleFeeCardProps) {
+  const { on, busy, flip } = useSwitchSetting("singleFeeForGroupedOrders", start, TITLE);
+  return (
+    <section className="settings-card" aria-labelledby="single-fee-title">
+      <div className="settings-card__header">
+        <h2 id="single-fee-title" className="settings-card__title">
+          {TITLE}
+        </h2>
+        <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />
+      </div>
+      <p className="settings-card__note">
+        Ligado: em pedidos agrupados no mesmo endereço, o motoboy recebe uma única taxa e os demais
+        ficam isentos. Desligado: cada pedido tem a própria taxa.
+      </p>
+    </section>
+  );
+}
