@@ -2,6 +2,7 @@ import { render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation, useNavigationType } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { jsonResponse, stubFetch } from "../test/http";
+import { TERMS_VERSION } from "../terms/dataUseTerms";
 import { AppRoutes } from "./AppRoutes";
 import { ConfirmProvider } from "./confirm/ConfirmProvider";
 
@@ -39,10 +40,21 @@ function storeSession(role: string) {
   window.sessionStorage.setItem("role", role);
 }
 
+const ACCEPTED_TERMS = {
+  version: TERMS_VERSION,
+  acceptedVersion: TERMS_VERSION,
+  acceptedAt: "2026-10-28T12:00:00Z",
+  acceptedByName: "Dona Ana",
+};
+
 describe("route table", () => {
+  let network: ReturnType<typeof stubFetch>;
+
   beforeEach(() => {
-    stubFetch((request) => {
+    network = stubFetch((request) => {
       if (request.path === "/store/me") return jsonResponse(200, { name: "Loja Demo" });
+      // The owner's store has accepted the terms this panel carries.
+      if (request.path === "/store/terms") return jsonResponse(200, ACCEPTED_TERMS);
       // No shift open: the dashboard shows its pre-open screen with the store's name.
       if (request.path === "/shift/current") return jsonResponse(404, { message: "Nenhum turno." });
       return jsonResponse(204);
@@ -75,11 +87,34 @@ describe("route table", () => {
     { path: "/pedidos-ifood", title: "Pedidos iFood" },
     { path: "/lojas-ifood", title: "Lojas do iFood" },
     { path: "/relatorios", title: "Relatórios" },
-  ])("shows $path to a signed-in user", ({ path, title }) => {
+  ])("shows $path to a signed-in cashier, who never meets the terms", async ({ path, title }) => {
     storeSession("CASHIER");
     const probe = openAt(path);
     expect(probe).toHaveTextContent(path);
-    expect(screen.getByRole("heading", { name: title })).toBeInTheDocument();
+    // Some pages read their data first and show their heading once it is there.
+    expect(await screen.findByRole("heading", { name: title })).toBeInTheDocument();
+    expect(network.requests.map((request) => request.path)).not.toContain("/store/terms");
+  });
+
+  it("stops an owner whose store has not accepted the terms before any signed-in screen", async () => {
+    const gated = stubFetch((request) => {
+      if (request.path === "/store/me") return jsonResponse(200, { name: "Loja Demo" });
+      if (request.path === "/store/terms") {
+        return jsonResponse(200, { ...ACCEPTED_TERMS, acceptedVersion: null });
+      }
+      return jsonResponse(204);
+    });
+    storeSession("OWNER");
+    const probe = openAt("/configuracoes");
+    expect(probe).toHaveTextContent(/^\/configuracoes$/);
+    expect(
+      await screen.findByRole("region", { name: "Termo de uso de dados do Zumbra" }),
+    ).toBeInTheDocument();
+    expect(screen.queryByRole("heading", { name: "Configurações" })).toBeNull();
+    expect(gated.requests.map((request) => request.path).sort()).toEqual([
+      "/store/me",
+      "/store/terms",
+    ]);
   });
 
   it("treats a stored courier session as signed out", async () => {

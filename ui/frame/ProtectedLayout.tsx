@@ -1,8 +1,16 @@
 import { Navigate, Outlet } from "react-router-dom";
 import { isSignedIn } from "../service/session";
+import { TermsGate } from "../terms/gate/TermsGate";
 
-/** Screens for a signed-in session; checked on every render, nothing cached. */
+/**
+ * Screens for a signed-in session; checked on every render, nothing cached. The owner meets the
+ * data-use terms first.
+ */
 export function ProtectedLayout() {
   if (!isSignedIn()) return <Navigate to="/login" replace />;
-  return <Outlet />;
+  return (
+    <TermsGate>
+      <Outlet />
+    </TermsGate>
+  );
 }
