@@ -12,8 +12,13 @@ all: build
 setup:
 	@scripts/setup
 
+# The commit the UI is built from, sent with feedback reports: empty unless this folder is the top
+# of a git checkout (a source tarball builds without it). A VITE_BUILD_COMMIT already set wins.
+BUILD_COMMIT = $(shell prefix=$$(git -C "$(CURDIR)" rev-parse --show-prefix 2>/dev/null) && \
+  [ -z "$$prefix" ] && git -C "$(CURDIR)" rev-parse HEAD 2>/dev/null)
+
 ui-build: setup
-	@cd ui && npm run --silent build
+	@cd ui && VITE_BUILD_COMMIT="$${VITE_BUILD_COMMIT:-$(BUILD_COMMIT)}" npm run --silent build
 
 native-build: setup ui-build
 	@cmake -S . -B $(BUILD_DIR) -DZUMBRA_API_BASE_URL="$${VITE_API_BASE_URL:-}" $(CMAKE_FLAGS) >/dev/null
