@@ -27,10 +27,11 @@ function PageHarness({ first, reloaded, isOwner }: HarnessProps) {
   const [loading, setLoading] = useState(false);
   const reload = useCallback(() => {
     setLoading(true);
-    void Promise.resolve().then(() => {
+    // Later than the current task, as the page's reads are: the cards do unmount meanwhile.
+    setTimeout(() => {
       setLists(reloaded());
       setLoading(false);
-    });
+    }, 0);
   }, [reloaded]);
   if (loading) return <p>Carregando…</p>;
   return (
