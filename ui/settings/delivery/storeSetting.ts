@@ -1,6 +1,5 @@
 // Writes one store setting: each PATCH of /store/me carries exactly one field, so a failure
 // never leaves another setting half-changed.
-import type { Api } from "../../service/apiClient";
 import { isRecord } from "../../service/responseBody";
 
 export interface StoreSettingValues {
@@ -22,7 +21,7 @@ export function storeSettingBody<K extends StoreSettingField>(
 
 /** Sends the one setting; resolves with the store the service answers. */
 export function patchStoreSetting<K extends StoreSettingField>(
-  api: Pick<Api, "patch">,
+  api: { patch: (path: string, body: unknown) => Promise<unknown> },
   field: K,
   value: StoreSettingValues[K],
 ): Promise<unknown> {

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { Button } from "../../../frame/controls/Button";
 import { ContactPhoneField } from "./ContactPhoneField";
 import { isCompleteContact, savedContactText } from "./contactMask";
@@ -12,13 +13,14 @@ const OWNER_ONLY_TEXT = "Somente o proprietário altera o contato para os motobo
 
 /** "Contato para os motoboys": the phone the courier app shows as the store's. */
 export function CourierContactCard({ contact, locked }: CourierContactCardProps) {
+  const titleId = useId();
   const { state, open, cancel, type, save } = useCourierContact(contact);
   const editing = !locked && state.editing;
   const canSave = isCompleteContact(state.digits) && !state.saving;
   return (
-    <section className="settings-card" aria-labelledby="courier-contact-title">
+    <section className="settings-card" aria-labelledby={titleId}>
       <div className="settings-card__header">
-        <h2 id="courier-contact-title" className="settings-card__title">
+        <h2 id={titleId} className="settings-card__title">
           Contato para os motoboys
         </h2>
         {!locked && !editing && (

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useId, useState } from "react";
 import { Button } from "../../../frame/controls/Button";
 import { supportTrail } from "../../../frame/supportTrail";
 import { MoneyInput } from "../../../orders/money/MoneyInput";
@@ -13,6 +13,7 @@ type Status = { kind: "saved" } | { kind: "error"; message: string } | null;
 
 /** "Diária padrão da loja": open to cashiers too, who schedule the couriers. */
 export function DailyRateCard({ rate }: { rate: number | null }) {
+  const titleId = useId();
   const [saved, setSaved] = useState(rate);
   const [text, setText] = useState(() => dailyRateText(rate));
   const [saving, setSaving] = useState(false);
@@ -42,8 +43,8 @@ export function DailyRateCard({ rate }: { rate: number | null }) {
   };
 
   return (
-    <section className="settings-card" aria-labelledby="daily-rate-title">
-      <h2 id="daily-rate-title" className="settings-card__title">
+    <section className="settings-card" aria-labelledby={titleId}>
+      <h2 id={titleId} className="settings-card__title">
         Diária padrão da loja
       </h2>
       <p className="settings-card__note">

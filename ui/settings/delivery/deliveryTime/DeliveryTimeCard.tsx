@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useId, useState } from "react";
 import { Button } from "../../../frame/controls/Button";
 import { TextInput } from "../../../frame/controls/TextInput";
 import { supportTrail } from "../../../frame/supportTrail";
@@ -18,6 +18,7 @@ export interface DeliveryTimeCardProps {
 }
 
 export function DeliveryTimeCard({ minutes, locked, onSaved }: DeliveryTimeCardProps) {
+  const titleId = useId();
   const [text, setText] = useState(() => deliveryMinutesText(minutes));
   const [saving, setSaving] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -43,8 +44,8 @@ export function DeliveryTimeCard({ minutes, locked, onSaved }: DeliveryTimeCardP
   };
 
   return (
-    <section className="settings-card" aria-labelledby="delivery-time-title">
-      <h2 id="delivery-time-title" className="settings-card__title">
+    <section className="settings-card" aria-labelledby={titleId}>
+      <h2 id={titleId} className="settings-card__title">
         Tempo padrão de entrega
       </h2>
       <p className="settings-card__note">

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { Button } from "../../../frame/controls/Button";
 import type { FeeBand } from "./feeBands";
 import { FeeBandsEditor } from "./FeeBandsEditor";
@@ -13,12 +14,13 @@ export interface FeeBandsCardProps {
 
 /** "Taxas de entrega": the saved bands, and for the owner their editor. */
 export function FeeBandsCard({ bands, locked }: FeeBandsCardProps) {
+  const titleId = useId();
   const { state, dispatch, save } = useFeeBands(bands);
   const editing = !locked && state.edit !== null;
   return (
-    <section className="settings-card" aria-labelledby="fee-bands-title">
+    <section className="settings-card" aria-labelledby={titleId}>
       <div className="settings-card__header">
-        <h2 id="fee-bands-title" className="settings-card__title">
+        <h2 id={titleId} className="settings-card__title">
           Taxas de entrega
         </h2>
         {!locked && !editing && (

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { SettingSwitch } from "../switch/SettingSwitch";
 import { useSwitchSetting } from "../switch/useSwitchSetting";
 
@@ -9,11 +10,12 @@ export interface RememberCustomersCardProps {
 const TITLE = "Lembrar clientes";
 
 export function RememberCustomersCard({ on: start, locked }: RememberCustomersCardProps) {
+  const titleId = useId();
   const { on, busy, flip } = useSwitchSetting("rememberCustomers", start, TITLE);
   return (
-    <section className="settings-card" aria-labelledby="remember-customers-title">
+    <section className="settings-card" aria-labelledby={titleId}>
       <div className="settings-card__header">
-        <h2 id="remember-customers-title" className="settings-card__title">
+        <h2 id={titleId} className="settings-card__title">
           {TITLE}
         </h2>
         <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { SettingSwitch } from "../switch/SettingSwitch";
 import { useSwitchSetting } from "../switch/useSwitchSetting";
 
@@ -10,11 +11,12 @@ export interface SingleFeeCardProps {
 const TITLE = "Taxa única em pedidos agrupados";
 
 export function SingleFeeCard({ on: start, locked }: SingleFeeCardProps) {
+  const titleId = useId();
   const { on, busy, flip } = useSwitchSetting("singleFeeForGroupedOrders", start, TITLE);
   return (
-    <section className="settings-card" aria-labelledby="single-fee-title">
+    <section className="settings-card" aria-labelledby={titleId}>
       <div className="settings-card__header">
-        <h2 id="single-fee-title" className="settings-card__title">
+        <h2 id={titleId} className="settings-card__title">
           {TITLE}
         </h2>
         <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />
