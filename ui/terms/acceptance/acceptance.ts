@@ -24,6 +24,15 @@ export interface AcceptanceRequests {
   reread: () => Promise<DataUseTerms>;
 }
 
+/** A fresh read shows terms this panel does not carry; a read that fails shows nothing. */
+async function newerInForce(requests: AcceptanceRequests): Promise<boolean> {
+  try {
+    return !isCurrent(await requests.reread());
+  } catch {
+    return false;
+  }
+}
+
 /**
  * One acceptance. A 409 means the terms in force changed meanwhile: when a fresh read shows
  * them newer than this panel, the owner must update; a failure of that read changes nothing.
@@ -33,9 +42,8 @@ export async function acceptOnce(requests: AcceptanceRequests): Promise<AcceptRe
   try {
     body = await requests.post();
   } catch (error) {
-    if (error instanceof ApiError && error.status === 409) {
-      const terms = await requests.reread().catch(() => null);
-      if (terms !== null && !isCurrent(terms)) return { kind: "notCarried" };
+    if (error instanceof ApiError && error.status === 409 && (await newerInForce(requests))) {
+      return { kind: "notCarried" };
     }
     return { kind: "failed", message: userErrorText(error, ACCEPT_FAILED_TEXT) };
   }
