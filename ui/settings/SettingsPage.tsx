@@ -1,5 +1,6 @@
 import { SupportLine } from "../frame/SupportLine";
 import { currentRole } from "../service/session";
+import { TermsCard } from "../terms/card/TermsCard";
 import { AccountsSection } from "./accounts/AccountsSection";
 import type { StoreAccount, StoreCourier } from "./accounts/accountTypes";
 import { useAccountsKeep } from "./accounts/useAccountsKeep";
@@ -9,6 +10,7 @@ import { isOwnerRole, OWNER_ONLY_NOTICE, settingsLocks } from "./page/roleLocks"
 import { SettingsHeader } from "./page/SettingsHeader";
 import { useSettingsLoad } from "./page/useSettingsLoad";
 import { PasswordCard } from "./password/PasswordCard";
+import { WhatsappPreferenceCard } from "./whatsapp/WhatsappPreferenceCard";
 import "../frame/screens.css";
 import "./settingsCards.css";
 import "./page/settingsPage.css";
@@ -48,6 +50,8 @@ export function SettingsPage() {
         {!isOwner && <p className="settings-page__notice">{OWNER_ONLY_NOTICE}</p>}
         <PasswordCard />
         <EmailVerificationCard />
+        <TermsCard />
+        <WhatsappPreferenceCard />
         <DeliverySettings store={store} locks={settingsLocks(role)} reload={reload} />
         <AccountsSection
           users={state.data?.users ?? NO_USERS}

@@ -1,5 +1,6 @@
 import { Link } from "react-router-dom";
 import { VersionLabel } from "../../frame/update/VersionLabel";
+import { FeedbackButton } from "../feedback/FeedbackButton";
 
 /** "Configurações", the store's name, and at the right the way back to the dashboard. */
 export function SettingsHeader({ storeName }: { storeName: string | null }) {
@@ -12,6 +13,7 @@ export function SettingsHeader({ storeName }: { storeName: string | null }) {
         )}
       </div>
       <div className="settings-page__actions">
+        <FeedbackButton />
         <VersionLabel />
         <Link className="settings-page__back" to="/dashboard">
           Voltar ao painel

@@ -1,5 +1,5 @@
 // The page's load state: the page shows nothing but "Carregando…" while a load runs.
-import { userErrorText } from "../../service/userErrorText";
+import { failureText } from "./failureText";
 import type { SettingsData } from "./settingsData";
 
 export const LOAD_FAILED_TEXT = "Não foi possível carregar as configurações.";
@@ -22,5 +22,5 @@ export function loadSucceeded(data: SettingsData): SettingsLoadState {
 }
 
 export function loadFailed(error: unknown): SettingsLoadState {
-  return { loading: false, error: userErrorText(error, LOAD_FAILED_TEXT), data: null };
+  return { loading: false, error: failureText(error, LOAD_FAILED_TEXT), data: null };
 }

@@ -1,7 +1,7 @@
 import { useReducer } from "react";
 import { supportTrail } from "../../../frame/supportTrail";
 import { api } from "../../../service/api";
-import { userErrorText } from "../../../service/userErrorText";
+import { failureText } from "../../page/failureText";
 import { answeredField, patchStoreSetting } from "../storeSetting";
 import { isCompleteContact } from "./contactMask";
 import { contactFromAnswer, contactReducer, initialContactState } from "./contactState";
@@ -21,7 +21,7 @@ export function useCourierContact(contact: string | null) {
       const saved = contactFromAnswer(answeredField(answer, "motoboyContact"), digits);
       dispatch({ type: "saveSucceeded", saved });
     } catch (error) {
-      dispatch({ type: "saveFailed", message: userErrorText(error, SAVE_CONTACT_FAILED_TEXT) });
+      dispatch({ type: "saveFailed", message: failureText(error, SAVE_CONTACT_FAILED_TEXT) });
     }
   };
 

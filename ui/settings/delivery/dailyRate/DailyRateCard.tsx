@@ -3,7 +3,7 @@ import { Button } from "../../../frame/controls/Button";
 import { supportTrail } from "../../../frame/supportTrail";
 import { MoneyInput } from "../../../orders/money/MoneyInput";
 import { api } from "../../../service/api";
-import { userErrorText } from "../../../service/userErrorText";
+import { failureText } from "../../page/failureText";
 import { answeredField, patchStoreSetting } from "../storeSetting";
 import { dailyRateChanged, dailyRateFromAnswer, dailyRateText, readDailyRate } from "./dailyRate";
 
@@ -36,7 +36,7 @@ export function DailyRateCard({ rate }: { rate: number | null }) {
       setText(dailyRateText(now));
       setStatus({ kind: "saved" });
     } catch (error) {
-      setStatus({ kind: "error", message: userErrorText(error, SAVE_DAILY_RATE_FAILED_TEXT) });
+      setStatus({ kind: "error", message: failureText(error, SAVE_DAILY_RATE_FAILED_TEXT) });
     } finally {
       setSaving(false);
     }

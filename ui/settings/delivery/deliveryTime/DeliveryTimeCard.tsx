@@ -3,7 +3,7 @@ import { Button } from "../../../frame/controls/Button";
 import { TextInput } from "../../../frame/controls/TextInput";
 import { supportTrail } from "../../../frame/supportTrail";
 import { api } from "../../../service/api";
-import { userErrorText } from "../../../service/userErrorText";
+import { failureText } from "../../page/failureText";
 import { patchStoreSetting } from "../storeSetting";
 import { deliveryMinutesText, readDeliveryMinutes } from "./deliveryTime";
 
@@ -37,7 +37,7 @@ export function DeliveryTimeCard({ minutes, locked, onSaved }: DeliveryTimeCardP
       await patchStoreSetting(api, "defaultDeliveryMinutes", reading.minutes);
     } catch (failure) {
       setSaving(false);
-      setError(userErrorText(failure, SAVE_MINUTES_FAILED_TEXT));
+      setError(failureText(failure, SAVE_MINUTES_FAILED_TEXT));
       return;
     }
     onSaved();

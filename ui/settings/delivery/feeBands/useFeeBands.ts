@@ -2,7 +2,7 @@ import { useReducer } from "react";
 import { useConfirm } from "../../../frame/confirm/ConfirmProvider";
 import { supportTrail } from "../../../frame/supportTrail";
 import { api } from "../../../service/api";
-import { userErrorText } from "../../../service/userErrorText";
+import { failureText } from "../../page/failureText";
 import { editStatus } from "./editStatus";
 import { feeBandsConfirmation } from "./feeBandsConfirmation";
 import { feeBandsReducer, initialFeeBandsState, type FeeBandsAction } from "./feeBandsState";
@@ -35,7 +35,7 @@ export function useFeeBands(storeBands: readonly FeeBand[]): FeeBandsHandle {
       await api.patch("/store/me/delivery-ranges", { ranges: status.bands });
       dispatch({ type: "saveSucceeded", bands: status.bands });
     } catch (error) {
-      dispatch({ type: "saveFailed", message: userErrorText(error, SAVE_BANDS_FAILED_TEXT) });
+      dispatch({ type: "saveFailed", message: failureText(error, SAVE_BANDS_FAILED_TEXT) });
     }
   };
 
