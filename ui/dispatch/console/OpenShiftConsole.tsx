@@ -2,6 +2,7 @@ import { useCallback, useMemo, useState } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import { useConnectionState } from "../../service/useConnectionState";
 import { useRealtimeChannel } from "../../service/useRealtimeChannel";
+import { askValueOf } from "../../shift/schedule/askDailyRate";
 import { BannerStack } from "../banners/BannerStack";
 import { missingCourierContact } from "../banners/bannerTexts";
 import type { DashboardData } from "../data/dashboardData";
@@ -75,6 +76,14 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         refreshing={registry.isRunning("panel")}
         onRefresh={props.onRefresh}
         viewer={viewer}
+        schedule={{
+          shift,
+          roster: data.roster,
+          ready: data.status === "ready",
+          connected,
+          reload,
+          storeAskDailyRate: store.kind === "ready" ? askValueOf(store.store) : null,
+        }}
       />
       <BannerStack
         shiftOpenedAt={shift.openedAt}

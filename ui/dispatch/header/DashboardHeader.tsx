@@ -1,4 +1,8 @@
 import { ConnectionIndicator } from "../../service/ConnectionIndicator";
+import {
+  ShiftScheduleList,
+  type ShiftScheduleListProps,
+} from "../../shift/schedule/ShiftScheduleList";
 import type { ConnectionState } from "../../service/connectionState";
 import { HeaderNavigation } from "./HeaderNavigation";
 import type { IfoodPillState } from "./ifoodStatus";
@@ -16,6 +20,8 @@ export interface DashboardHeaderProps {
   refreshing: boolean;
   onRefresh: () => void;
   viewer: Viewer;
+  /** The shift's couriers, at the header's right end. */
+  schedule: ShiftScheduleListProps;
 }
 
 /** The open console's header, left to right. */
@@ -27,6 +33,7 @@ export function DashboardHeader({
   refreshing,
   onRefresh,
   viewer,
+  schedule,
 }: DashboardHeaderProps) {
   return (
     <header className="dashboard-header">
@@ -41,6 +48,7 @@ export function DashboardHeader({
         {updating && <span className="dashboard-header__updating">Atualizando…</span>}
         <HeaderNavigation refreshing={refreshing} onRefresh={onRefresh} />
         <ViewerAndLogout viewer={viewer} />
+        <ShiftScheduleList {...schedule} />
       </div>
     </header>
   );
