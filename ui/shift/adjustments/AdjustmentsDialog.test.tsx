@@ -241,6 +241,22 @@ describe("AdjustmentsDialog", () => {
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 
+  it("lets Escape answer the delete question without closing the dialog", async () => {
+    const { network, onClose } = renderDialog({
+      "GET /shift/s1/adjustments": () => jsonResponse(200, [tip]),
+    });
+    const user = userEvent.setup();
+    const row = (await list()).getByRole("listitem");
+    await user.click(within(row).getByRole("button", { name: "Apagar" }));
+    expect(screen.getByRole("alertdialog", { name: "Apagar este ajuste?" })).toBeInTheDocument();
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("alertdialog")).not.toBeInTheDocument();
+    expect(onClose).not.toHaveBeenCalled();
+    expect(sent(network, "DELETE", "/shift")).toHaveLength(0);
+    await user.keyboard("{Escape}");
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
   it("shows a failed delete under its adjustment", async () => {
     renderDialog({
       "GET /shift/s1/adjustments": () => jsonResponse(200, [tip]),

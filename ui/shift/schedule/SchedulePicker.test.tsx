@@ -249,6 +249,20 @@ describe("picking a courier", () => {
     expect(dialog).not.toHaveTextContent("80,00");
   });
 
+  it("closes the rate dialog with Escape before the picker under it", async () => {
+    renderList({
+      "GET /shift/motoboy/m4/daily-rate-suggestion": () => jsonResponse(200, { source: "none" }),
+    });
+    const picker = openPicker();
+    fireEvent.click(await within(picker).findByRole("button", { name: /Davi/ }));
+    const user = userEvent.setup();
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("dialog", { name: "Diária de Davi" })).not.toBeInTheDocument();
+    expect(screen.getByRole("dialog", { name: "Escalar motoboy" })).toBeInTheDocument();
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("dialog", { name: "Escalar motoboy" })).not.toBeInTheDocument();
+  });
+
   it("leaves the field empty without a hint for a suggestion of source none", async () => {
     renderList({
       "GET /shift/motoboy/m4/daily-rate-suggestion": () =>
