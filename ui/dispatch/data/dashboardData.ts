@@ -9,7 +9,7 @@ import {
   normalizeShiftMotoboy,
   RecordFormatError,
 } from "../records/normalize";
-import type { DeliveryProblem, FreeMotoboy, ShiftMotoboy } from "../records/types";
+import type { DeliveryProblem, FreeMotoboy, Route, ShiftMotoboy } from "../records/types";
 import { buildDashboardLists, type DashboardLists } from "./dashboardLists";
 import { keepUnchangedLists } from "./keepUnchanged";
 import { createLoadSequence } from "./loadSequence";
@@ -24,6 +24,8 @@ export interface DashboardData {
   loading: boolean;
   error: string;
   lists: DashboardLists;
+  /** The shift's routes as read, in the service's order (the value reconciliation walks them). */
+  routes: Route[];
   roster: ShiftMotoboy[];
   freeCouriers: FreeMotoboy[];
   openProblems: DeliveryProblem[];
@@ -43,6 +45,7 @@ export function emptyDashboardData(): DashboardData {
     loading: false,
     error: "",
     lists: buildDashboardLists({ orders: [], routes: [], roster: [] }),
+    routes: [],
     roster: [],
     freeCouriers: [],
     openProblems: [],
@@ -63,6 +66,7 @@ async function listOrEmpty(get: Get, path: string): Promise<unknown[]> {
 
 interface Answers {
   lists: DashboardLists;
+  routes: Route[];
   roster: ShiftMotoboy[];
   freeCouriers: FreeMotoboy[];
   openProblems: DeliveryProblem[] | null;
@@ -89,9 +93,10 @@ export async function fetchDashboardData(get: Get, shiftId: string): Promise<Ans
     settled.status === "fulfilled" ? settled.value : undefined;
   const rosterList = normalizeList(value(roster), normalizeShiftMotoboy, "a escala do turno");
   const shiftOrders = normalizeOrders(value(orders));
+  const shiftRoutes = normalizeRoutes(value(routes), shiftOrders);
   const lists = buildDashboardLists({
     orders: shiftOrders,
-    routes: normalizeRoutes(value(routes), shiftOrders),
+    routes: shiftRoutes,
     roster: rosterList,
   });
   const problems = (settled: PromiseSettledResult<unknown>, view: "open" | "shift") => {
@@ -106,6 +111,7 @@ export async function fetchDashboardData(get: Get, shiftId: string): Promise<Ans
   const missingFees = await listOrEmpty(get, `/shift/${id}/missing-fees`);
   return {
     lists,
+    routes: shiftRoutes,
     roster: rosterList,
     freeCouriers: normalizeList(value(free), normalizeFreeMotoboy, "os motoboys livres"),
     openProblems: problems(open, "open"),
