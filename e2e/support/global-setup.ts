@@ -8,7 +8,7 @@ import { startSmtpSink } from "./smtp-sink";
 import { startStaticServer } from "./static-server";
 import { acceptTerms, ownerOf } from "./terms";
 
-// One real service on its own SQLite database with six demo stores, and the browser-mode UI
+// One real service on its own SQLite database with seven demo stores, and the browser-mode UI
 // build served on loopback. Tests find both through environment variables.
 export default async function globalSetup(): Promise<() => Promise<void>> {
   const dataDir = mkdtempSync(join(tmpdir(), "zumbra-e2e-"));
@@ -16,7 +16,8 @@ export default async function globalSetup(): Promise<() => Promise<void>> {
   // The fourth store is the desktop window's dispatch console, which opens its own shift.
   // The fifth is the desktop window's routes test, with its couriers.
   // The sixth is the desktop window's order entry test.
-  const stores = [1, 2, 3, 4, 5, 6].map(() => seedDemoStore(dataDir));
+  // The seventh is the desktop window's settings page test.
+  const stores = [1, 2, 3, 4, 5, 6, 7].map(() => seedDemoStore(dataDir));
   const uiOrigin = `http://127.0.0.1:${uiPort}`;
   const maildir = join(dataDir, "sink-mail");
   const sink = await startSmtpSink(maildir);
