@@ -48,10 +48,8 @@ const ACCEPTED_TERMS = {
 };
 
 describe("route table", () => {
-  let network: ReturnType<typeof stubFetch>;
-
   beforeEach(() => {
-    network = stubFetch((request) => {
+    stubFetch((request) => {
       if (request.path === "/store/me") return jsonResponse(200, { name: "Loja Demo" });
       // The owner's store has accepted the terms this panel carries.
       if (request.path === "/store/terms") return jsonResponse(200, ACCEPTED_TERMS);
@@ -93,7 +91,7 @@ describe("route table", () => {
     expect(probe).toHaveTextContent(path);
     // Some pages read their data first and show their heading once it is there.
     expect(await screen.findByRole("heading", { name: title })).toBeInTheDocument();
-    expect(network.requests.map((request) => request.path)).not.toContain("/store/terms");
+    expect(screen.queryByRole("region", { name: "Termo de uso de dados do Zumbra" })).toBeNull();
   });
 
   it("stops an owner whose store has not accepted the terms before any signed-in screen", async () => {
