@@ -29,8 +29,8 @@ export function FeeBandsView({ bands, listOpen, onToggleList, locked }: FeeBands
           </div>
           {listOpen && (
             <ul className="settings-list" aria-label="Faixas de taxa">
-              {bands.map((band) => (
-                <li key={band.maxKm}>
+              {bands.map((band, index) => (
+                <li key={`${band.maxKm}-${index}`}>
                   <span>{bandLimitText(band.maxKm)}</span>
                   <span className={locked ? "settings-muted" : undefined}>
                     {formatMoney(band.price)}
