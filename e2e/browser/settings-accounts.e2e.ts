@@ -56,6 +56,8 @@ test("a cashier account made by the owner works with the owner's controls locked
   page,
   browser,
 }) => {
+  // Several sign-ins and two computers: more steps than most tests.
+  test.setTimeout(120_000);
   await signInToDashboard(page, own.uiUrl, own.account("OWNER"));
   await openSettingsFromDashboard(page);
   const accounts = settingsCard(page, "Contas de acesso");

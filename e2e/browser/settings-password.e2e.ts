@@ -30,6 +30,8 @@ test("a changed password keeps this session and sends the owner's other session 
   page,
   browser,
 }) => {
+  // Several sign-ins and two computers: more steps than most tests.
+  test.setTimeout(120_000);
   const owner = own.account("OWNER");
   const elsewhere = await otherComputer(browser);
   await signInToDashboard(elsewhere, own.uiUrl, owner);

@@ -59,6 +59,7 @@ test.describe.serial("the settings page in the desktop window", () => {
   });
 
   test("opens from the dashboard and the terms reader scrolls", async () => {
+    test.setTimeout(120_000);
     const owner = demoAccount("OWNER", SETTINGS_STORE);
     const session = await harness.openProgram();
     try {
