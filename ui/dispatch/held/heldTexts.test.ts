@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { ApiError } from "../../service/ApiError";
+import { GENERIC_FAILURE_TEXT } from "../../service/messages";
 import {
   acceptedText,
   discardAllConfirm,
@@ -126,6 +127,8 @@ describe("held order failures", () => {
   const noAnswer = new ApiError("Sem conexão com o servidor.", 0);
   const refused = new ApiError("Este pedido já foi descartado.", 409);
   const silent = new ApiError("  ", 500);
+  // What the API client says when the service sent no reason.
+  const generic = new ApiError(GENERIC_FAILURE_TEXT, 502);
 
   it.each<[string, (error: unknown) => string, unknown, string]>([
     [
@@ -182,6 +185,24 @@ describe("held order failures", () => {
       "acceptance without reason",
       gestorAcceptFailureText,
       silent,
+      "Não foi possível informar o aceite.",
+    ],
+    [
+      "discarding, the client's generic text",
+      discardFailureText,
+      generic,
+      "Não foi possível descartar o pedido.",
+    ],
+    [
+      "placing, the client's generic text",
+      (e) => placingFailureText(e, "nos Pendentes"),
+      generic,
+      "Não foi possível colocar o pedido nos Pendentes.",
+    ],
+    [
+      "acceptance, the client's generic text",
+      gestorAcceptFailureText,
+      generic,
       "Não foi possível informar o aceite.",
     ],
   ])("%s", (_case, textOf, error, text) => {

@@ -1,4 +1,5 @@
 import type { ConfirmOptions } from "../../frame/confirm/confirmOptions";
+import { GENERIC_FAILURE_TEXT } from "../../service/messages";
 import { userErrorText } from "../../service/userErrorText";
 import { clockTime } from "../data/timeText";
 import { addressLine, displayReference } from "../records/orderText";
@@ -104,9 +105,18 @@ export function discardAllConfirm(count: number): ConfirmOptions {
   };
 }
 
+/**
+ * `userErrorText`, except that the API client's generic sentence (the service gave no reason)
+ * gives way to the action's own.
+ */
+function failureText(error: unknown, fallback: string, noAnswerText?: string): string {
+  const text = userErrorText(error, fallback, noAnswerText);
+  return text.trim() === GENERIC_FAILURE_TEXT ? fallback : text;
+}
+
 /** A placing that got no answer may have gone through: the operator looks before repeating. */
 export function placingFailureText(error: unknown, placement: HeldPlacement): string {
-  return userErrorText(
+  return failureText(
     error,
     `Não foi possível colocar o pedido ${placement}.`,
     `Sem resposta do servidor. O pedido pode já ter entrado ${placement}. Atualize a tela antes de repetir.`,
@@ -114,15 +124,15 @@ export function placingFailureText(error: unknown, placement: HeldPlacement): st
 }
 
 export function discardFailureText(error: unknown): string {
-  return userErrorText(error, "Não foi possível descartar o pedido.");
+  return failureText(error, "Não foi possível descartar o pedido.");
 }
 
 export function discardAllFailureText(error: unknown): string {
-  return userErrorText(error, "Não foi possível descartar os pedidos.");
+  return failureText(error, "Não foi possível descartar os pedidos.");
 }
 
 export function gestorAcceptFailureText(error: unknown): string {
-  return userErrorText(
+  return failureText(
     error,
     "Não foi possível informar o aceite.",
     "Sem resposta do servidor. Tente novamente.",
