@@ -1,7 +1,42 @@
+import { useState } from "react";
 import { formatMoney } from "../../orders/money/formatMoney";
+import { periodSubtitle, readyPeriod } from "../../shift/report/reportPeriod";
+import { ShiftReportDialog } from "../../shift/report/ShiftReportDialog";
 import { dayAndTime } from "../data/timeText";
 import { missingFeesWarning, noClosedShiftText, type LastShiftFacts } from "./lastShift";
 import type { Block } from "./usePreOpenBlocks";
+
+function LastShiftReport({ facts }: { facts: LastShiftFacts }) {
+  const [open, setOpen] = useState(false);
+  const [expandedCourierId, setExpandedCourierId] = useState<string | null>(null);
+  const { shift } = facts;
+  return (
+    <>
+      <button
+        type="button"
+        className="preopen-link"
+        onClick={() => {
+          setExpandedCourierId(null);
+          setOpen(true);
+        }}
+      >
+        Relatório do turno
+      </button>
+      {open && (
+        <ShiftReportDialog
+          report={facts.report}
+          subtitle={periodSubtitle(shift.openedAt, shift.closedAt)}
+          period={readyPeriod(shift.openedAt, shift.closedAt)}
+          expandedCourierId={expandedCourierId}
+          onExpandedCourierChange={setExpandedCourierId}
+          onClose={() => {
+            setOpen(false);
+          }}
+        />
+      )}
+    </>
+  );
+}
 
 function LastShiftRows({ facts }: { facts: LastShiftFacts }) {
   return (
@@ -21,6 +56,7 @@ function LastShiftRows({ facts }: { facts: LastShiftFacts }) {
       {facts.missingFees > 0 && (
         <p className="preopen-warning">{missingFeesWarning(facts.missingFees)}</p>
       )}
+      <LastShiftReport facts={facts} />
     </>
   );
 }

@@ -2,6 +2,7 @@ import { isRecord } from "../../service/responseBody";
 import { normalizeClosedShiftSummary, normalizeList } from "../records/normalize";
 import { countNoun } from "../records/orderText";
 import type { ClosedShiftSummary } from "../records/types";
+import type { ShiftReport } from "../../shift/report/reportRecords";
 
 /** Days looked back for the last closed shift: a week first, then about two months. */
 export const LAST_SHIFT_WINDOWS = [7, 62] as const;
@@ -9,6 +10,8 @@ export const LONGEST_WINDOW_DAYS = 62;
 
 export interface LastShiftFacts {
   shift: ClosedShiftSummary;
+  /** The shift's final report, opened by "Relatório do turno". */
+  report: ShiftReport;
   feeTotalCents: number;
   missingFees: number;
   deliveries: number;
@@ -52,7 +55,7 @@ function cents(value: unknown): number {
 }
 
 /** Totals of a shift report (one entry per courier), each amount rounded to cents first. */
-export function summarizeReport(report: unknown): Omit<LastShiftFacts, "shift"> {
+export function summarizeReport(report: unknown): Omit<LastShiftFacts, "shift" | "report"> {
   const couriers = Array.isArray(report) ? report.filter(isRecord) : [];
   let feeTotalCents = 0;
   let missingFees = 0;

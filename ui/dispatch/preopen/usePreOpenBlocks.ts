@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import { api } from "../../service/api";
+import { normalizeShiftReport } from "../../shift/report/reportRecords";
 import { normalizeList, normalizeMotoboy } from "../records/normalize";
 import type { Motoboy } from "../records/types";
 import { findLastClosedShift, summarizeReport, type LastShiftFacts } from "./lastShift";
@@ -11,7 +12,7 @@ async function readLastShift(): Promise<LastShiftFacts | null> {
   const shift = await findLastClosedShift(get, new Date());
   if (shift === null) return null;
   const report = await get(`/shift/${encodeURIComponent(shift.id)}/report`);
-  return { shift, ...summarizeReport(report) };
+  return { shift, report: normalizeShiftReport(report), ...summarizeReport(report) };
 }
 
 async function readCouriers(): Promise<Motoboy[]> {
