@@ -40,7 +40,17 @@ export function disputeDeadline(dispute: OpenDispute, now: number): DisputeDeadl
   }
   return {
     kind: "running",
-    text: `vence em ${Math.ceil(left / 60_000)} min`,
+    text: `· vence em ${Math.ceil(left / 60_000)} min`,
     urgent: left < URGENT_MS,
   };
+}
+
+/** The banner's clock ticks only while some negotiation has a deadline to count down. */
+export function hasDeadline(disputes: readonly OpenDispute[]): boolean {
+  return disputes.some((dispute) => dispute.expiresAt !== null);
+}
+
+/** Changes whenever the negotiations or their deadlines do, so the clock restarts on fresh time. */
+export function deadlinesKey(disputes: readonly OpenDispute[]): string {
+  return disputes.map((dispute) => `${dispute.id}@${dispute.expiresAt ?? ""}`).join(" ");
 }
