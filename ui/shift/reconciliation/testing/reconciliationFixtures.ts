@@ -3,7 +3,6 @@ import {
   fetchDashboardData,
   type DashboardData,
 } from "../../../dispatch/data/dashboardData";
-import type { Order } from "../../../dispatch/records/types";
 import during from "./during.json";
 import type { ShiftAnswers, ShiftReadName } from "./playReconciliationEvening";
 import settled from "./settled.json";
@@ -47,13 +46,6 @@ export async function dashboardDataOf(answers: ShiftAnswers): Promise<DashboardD
   };
 }
 
-/** The recorded order with this number. */
-export function orderNumbered(data: DashboardData, displayId: string): Order {
-  const order = data.lists.search.orders.find((candidate) => candidate.displayId === displayId);
-  if (order === undefined) throw new Error(`no order #${displayId} in the fixture`);
-  return order;
-}
-
 /** The same answers with one read changed, for a case the evening did not play. */
 export function withAnswer(
   answers: ShiftAnswers,
@@ -84,4 +76,25 @@ export function withOrderChanged(
 /** "R$ 7,50" as the money texts write it, with the no-break space. */
 export function money(text: string): string {
   return text.replace(/R\$ /g, "R$\u00a0");
+}
+
+/** The id the service gave the order numbered `displayId`. */
+export function orderIdOf(answers: ShiftAnswers, displayId: string): string {
+  const order = (answers.orders as { id: string; displayId: string | null }[]).find(
+    (candidate) => candidate.displayId === displayId,
+  );
+  if (order === undefined) throw new Error(`no order #${displayId} in the fixture`);
+  return order.id;
+}
+
+/** The id of the shift problem about the order numbered `displayId`. */
+export function problemIdOf(answers: ShiftAnswers, displayId: string): string {
+  const { problems } = answers.shiftProblems as {
+    problems: { id: string; orders: { displayId: string | null }[] }[];
+  };
+  const problem = problems.find((candidate) =>
+    candidate.orders.some((order) => order.displayId === displayId),
+  );
+  if (problem === undefined) throw new Error(`no problem about #${displayId} in the fixture`);
+  return problem.id;
 }
