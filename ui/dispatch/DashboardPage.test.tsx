@@ -230,7 +230,7 @@ describe("DashboardPage", () => {
     });
   });
 
-  it("shows the held-orders banner with its count, without a button", async () => {
+  it("shows the held-orders banner with its count and the button that opens the window", async () => {
     const service = storeService({
       "GET /order/held": () =>
         jsonResponse(200, [
@@ -255,7 +255,7 @@ describe("DashboardPage", () => {
         "2 pedidos do iFood recebidos com o turno fechado, aguardando decisão",
       ),
     ).toBeInTheDocument();
-    expect(screen.queryByRole("button", { name: "Ver pedidos" })).not.toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Ver pedidos" })).toBeInTheDocument();
   });
 
   it("warns an owner whose store has a blank courier contact", async () => {

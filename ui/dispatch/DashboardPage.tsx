@@ -10,7 +10,9 @@ import { usePageClock } from "./data/usePageClock";
 import { useShiftWatcher } from "./data/useShiftWatcher";
 import { useStoreAnswer } from "./data/useStoreAnswer";
 import { useViewer } from "./header/useViewer";
+import { HeldOrdersDialog } from "./held/HeldOrdersDialog";
 import { useHeldOrders } from "./held/useHeldOrders";
+import { useHeldOrdersWindow } from "./held/useHeldOrdersWindow";
 import { PreOpenScreen } from "./preopen/PreOpenScreen";
 import { ShiftLoadErrorScreen } from "./shiftError/ShiftLoadErrorScreen";
 
@@ -27,6 +29,17 @@ export function DashboardPage() {
   const viewer = useViewer();
   const now = usePageClock();
   const showFailureNotice = useFailureNotice(shift !== null ? reload : null);
+  const heldWindow = useHeldOrdersWindow(held.held);
+  const { reload: reloadHeld } = held;
+  const { showIfWaiting } = heldWindow;
+  // Right after a shift was opened, the orders that waited for it ask for a decision.
+  const reloadHeldAfterOpening = useCallback(async () => {
+    showIfWaiting(await reloadHeld());
+  }, [reloadHeld, showIfWaiting]);
+  const heldChanged = useCallback(
+    () => Promise.all([reloadHeld(), shift !== null ? reload() : Promise.resolve()]),
+    [reloadHeld, reload, shift],
+  );
 
   const refreshAll = useCallback(
     () =>
@@ -68,23 +81,34 @@ export function DashboardPage() {
           now={now}
           adopt={currentShift.adopt}
           rereadShift={() => currentShift.read("refresh")}
-          reloadHeld={held.reload}
+          reloadHeld={reloadHeldAfterOpening}
         />
       );
     case "console":
       return shift === null ? null : (
-        <OpenShiftConsole
-          shift={shift}
-          data={data}
-          reload={reload}
-          registry={registry}
-          held={held.held}
-          store={store.answer}
-          viewer={viewer}
-          onRefresh={refresh}
-          now={now}
-          showFailureNotice={showFailureNotice}
-        />
+        <>
+          <OpenShiftConsole
+            shift={shift}
+            data={data}
+            reload={reload}
+            registry={registry}
+            held={held.held}
+            onShowHeldOrders={heldWindow.show}
+            store={store.answer}
+            viewer={viewer}
+            onRefresh={refresh}
+            now={now}
+            showFailureNotice={showFailureNotice}
+          />
+          {heldWindow.open && (
+            <HeldOrdersDialog
+              held={held.held}
+              shiftOpen
+              onChanged={heldChanged}
+              onClose={heldWindow.close}
+            />
+          )}
+        </>
       );
   }
 }

@@ -1,4 +1,5 @@
 import { Link } from "react-router-dom";
+import { Button } from "../../frame/controls/Button";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import type { ConnectionState } from "../../service/connectionState";
 import {
@@ -25,6 +26,7 @@ export interface BannerStackProps {
   openProblems: readonly DeliveryProblem[];
   onOpenProblemPhoto: (problem: DeliveryProblem) => void;
   heldNeedingDecision: number;
+  onShowHeldOrders: () => void;
   waiting: readonly WaitingOrder[];
   registry: ActionRegistry;
   connected: boolean;
@@ -54,7 +56,10 @@ export function BannerStack(props: BannerStackProps) {
       />
       {props.heldNeedingDecision > 0 && (
         <div className="banner banner--warning" role="status">
-          {heldOrdersText(props.heldNeedingDecision)}
+          <span className="banner__text">{heldOrdersText(props.heldNeedingDecision)}</span>
+          <Button size="small" variant="secondary" onClick={props.onShowHeldOrders}>
+            Ver pedidos
+          </Button>
         </div>
       )}
       <WaitingConfirmationBanner

@@ -27,6 +27,8 @@ export interface OpenShiftConsoleProps {
   reload: () => Promise<void>;
   registry: ActionRegistry;
   held: HeldOrder[];
+  /** "Ver pedidos" of the held-orders banner opens the held-orders window. */
+  onShowHeldOrders: () => void;
   store: StoreAnswer;
   viewer: Viewer;
   onRefresh: () => void;
@@ -92,6 +94,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         openProblems={openProblems}
         onOpenProblemPhoto={openProblemPhoto}
         heldNeedingDecision={needingDecision(held).length}
+        onShowHeldOrders={props.onShowHeldOrders}
         waiting={data.lists.waitingIfoodConfirmation}
         registry={registry}
         connected={connected}
