@@ -15,12 +15,17 @@ export interface CurrentShiftHandle {
   read: (mode: ShiftReadMode) => Promise<void>;
   /** The open shift returned by POST /shift/open. */
   adopt: (shift: NonNullable<ShiftState["shift"]>) => void;
+  /** While this device closes the shift, reads that find no shift keep the console (and its report). */
+  holdWhileClosing: (closing: boolean) => void;
+  /** The closed shift's report was put away: the page shows the pre-open screen. */
+  forget: () => void;
 }
 
 /** The page's current shift: read once at start, then on demand in the mode asked. */
 export function useCurrentShift(): CurrentShiftHandle {
   const [state, setState] = useState<ShiftState>(INITIAL_SHIFT_STATE);
   const mounted = useRef(true);
+  const closing = useRef(false);
 
   const read = useCallback((mode: ShiftReadMode) => {
     // Without a store in the session nothing is read; the page only stops loading.
@@ -31,13 +36,22 @@ export function useCurrentShift(): CurrentShiftHandle {
       setState((previous) =>
         outcome === null
           ? { ...previous, loading: false }
-          : applyShiftRead(previous, outcome, mode),
+          : applyShiftRead(previous, outcome, mode, closing.current),
       );
     });
   }, []);
 
   const adopt = useCallback((shift: NonNullable<ShiftState["shift"]>) => {
     setState((previous) => applyShiftRead(previous, { kind: "open", shift }, "refresh"));
+  }, []);
+
+  const holdWhileClosing = useCallback((on: boolean) => {
+    closing.current = on;
+  }, []);
+
+  const forget = useCallback(() => {
+    closing.current = false;
+    setState((previous) => ({ ...previous, shift: null, loadError: "" }));
   }, []);
 
   useEffect(() => {
@@ -48,5 +62,5 @@ export function useCurrentShift(): CurrentShiftHandle {
     };
   }, [read]);
 
-  return { state, read, adopt };
+  return { state, read, adopt, holdWhileClosing, forget };
 }
