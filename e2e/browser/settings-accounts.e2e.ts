@@ -120,11 +120,13 @@ test("a cashier account made by the owner works with the owner's controls locked
   await counter.reload();
   await expectSentToSignIn(counter);
   await submitSignIn(counter, own.uiUrl, cashierAccount);
-  await expect(counter.getByRole("alert")).toBeVisible();
+  await expect(counter.getByRole("alert")).toHaveText(
+    "Esta conta está desativada. Fale com o responsável pela loja para reativá-la.",
+  );
   await expect(counter).toHaveURL(/\/login$/);
   await counter.context().close();
   await expect(signInAccount(own.apiUrl, cashierAccount)).rejects.toMatchObject({
-    status: 403,
+    status: 401,
     code: "ACCOUNT_INACTIVE",
   });
 });

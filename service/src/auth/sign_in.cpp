@@ -18,8 +18,10 @@ http::ApiError invalid_credentials() {
   return {401, "INVALID_CREDENTIALS", "E-mail ou senha incorretos."};
 }
 
+// 401 like a refused password, so every sign-in screen shows the reason instead of a generic
+// "try again" that can never succeed; told only after the right password (see sign_in).
 http::ApiError account_inactive() {
-  return {403, "ACCOUNT_INACTIVE",
+  return {401, "ACCOUNT_INACTIVE",
           "Esta conta está desativada. Fale com o responsável pela loja para reativá-la."};
 }
 

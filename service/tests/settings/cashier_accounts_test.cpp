@@ -98,11 +98,15 @@ TEST_P(SettingsApiTest, ADeactivatedCashierIsSignedOutEverywhereAndCannotSignIn)
   EXPECT_EQ(cashier.get("/store/me").status, 401);
   EXPECT_EQ(refresh_status(*service_, cashier.refresh_token()), 401);
   const auto refused = service_->login(who.email, who.password);
-  EXPECT_EQ(refused.status, 403);
+  // 401 with its own code and reason, which the sign-in screen shows as it is.
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_EQ(refused.json().value("code", ""), "ACCOUNT_INACTIVE");
   EXPECT_EQ(message_of(refused.json()),
             "Esta conta está desativada. Fale com o responsável pela loja para reativá-la.");
   // A wrong password still reads as a wrong password.
-  EXPECT_EQ(service_->login(who.email, "nao-e-esta").status, 401);
+  const auto wrong = service_->login(who.email, "nao-e-esta");
+  EXPECT_EQ(wrong.status, 401);
+  EXPECT_EQ(wrong.json().value("code", ""), "INVALID_CREDENTIALS");
   bool listed_inactive = false;
   for (const auto& account : owner.expect(200, owner.get("/user/store"))) {
     if (account.at("id") == cashier.user_id()) listed_inactive = !account.at("active").get<bool>();

@@ -140,7 +140,9 @@ TEST_P(SettingsApiTest, ADeactivatedCourierIsSignedOutAndStaysOffTheRoster) {
             false);
   EXPECT_EQ(courier.get("/courier/routes").status, 401);
   EXPECT_EQ(refresh_status(*service_, courier.refresh_token()), 401);
-  EXPECT_EQ(service_->login(who.email, who.password).status, 403);
+  const auto refused = service_->login(who.email, who.password);
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_EQ(refused.json().value("code", ""), "ACCOUNT_INACTIVE");
   // Still listed for the store, as inactive.
   EXPECT_EQ(find_id(cashier.expect(200, cashier.get("/motoboy/store")), "id", id)->at("active"),
             false);
