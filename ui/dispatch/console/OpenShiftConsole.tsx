@@ -2,6 +2,8 @@ import { useCallback, useMemo, useState } from "react";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import { useConnectionState } from "../../service/useConnectionState";
 import { useRealtimeChannel } from "../../service/useRealtimeChannel";
+import { ReconciliationDialog } from "../../shift/reconciliation/ReconciliationDialog";
+import { reconciliationPending } from "../../shift/reconciliation/reconciliationInputs";
 import { askValueOf } from "../../shift/schedule/askDailyRate";
 import { BannerStack } from "../banners/BannerStack";
 import { missingCourierContact } from "../banners/bannerTexts";
@@ -60,6 +62,19 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
   const closeProblemPhoto = useCallback(() => {
     setProblemPhoto(null);
   }, []);
+  const [reconciliationOpen, setReconciliationOpen] = useState(false);
+  const reconciliation = useMemo(
+    () => ({
+      pending: reconciliationPending(data),
+      onOpen: () => {
+        setReconciliationOpen(true);
+      },
+    }),
+    [data],
+  );
+  const closeReconciliation = useCallback(() => {
+    setReconciliationOpen(false);
+  }, []);
   const position = storePosition(store);
   const latitude = position?.latitude ?? null;
   const longitude = position?.longitude ?? null;
@@ -78,6 +93,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         refreshing={registry.isRunning("panel")}
         onRefresh={props.onRefresh}
         viewer={viewer}
+        reconciliation={reconciliation}
         schedule={{
           shift,
           roster: data.roster,
@@ -123,6 +139,17 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         onPhotoGone={onPhotoGone}
         storePosition={stablePosition}
       />
+      {reconciliationOpen && (
+        <ReconciliationDialog
+          shiftId={shift.id}
+          data={data}
+          reload={reload}
+          showFailureNotice={props.showFailureNotice}
+          gonePhotoIds={gonePhotoIds}
+          onPhotoGone={onPhotoGone}
+          onClose={closeReconciliation}
+        />
+      )}
       {problemPhoto !== null && (
         <PhotoViewer target={problemPhoto} onClose={closeProblemPhoto} onGone={onPhotoGone} />
       )}

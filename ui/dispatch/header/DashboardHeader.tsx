@@ -4,6 +4,10 @@ import {
   type ShiftScheduleListProps,
 } from "../../shift/schedule/ShiftScheduleList";
 import type { ConnectionState } from "../../service/connectionState";
+import {
+  ReconciliationButton,
+  type ReconciliationButtonProps,
+} from "../../shift/reconciliation/ReconciliationButton";
 import { HeaderNavigation } from "./HeaderNavigation";
 import type { IfoodPillState } from "./ifoodStatus";
 import { IfoodStatusPill } from "./IfoodStatusPill";
@@ -20,6 +24,8 @@ export interface DashboardHeaderProps {
   refreshing: boolean;
   onRefresh: () => void;
   viewer: Viewer;
+  /** "Conferência" and its dot. */
+  reconciliation: ReconciliationButtonProps;
   /** The shift's couriers, at the header's right end. */
   schedule: ShiftScheduleListProps;
 }
@@ -33,6 +39,7 @@ export function DashboardHeader({
   refreshing,
   onRefresh,
   viewer,
+  reconciliation,
   schedule,
 }: DashboardHeaderProps) {
   return (
@@ -47,6 +54,7 @@ export function DashboardHeader({
       <div className="dashboard-header__actions">
         {updating && <span className="dashboard-header__updating">Atualizando…</span>}
         <HeaderNavigation refreshing={refreshing} onRefresh={onRefresh} />
+        <ReconciliationButton {...reconciliation} />
         <ViewerAndLogout viewer={viewer} />
         <ShiftScheduleList {...schedule} />
       </div>
