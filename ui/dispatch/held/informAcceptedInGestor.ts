@@ -4,7 +4,7 @@ import { GESTOR_ACCEPT_CONFIRM, GESTOR_ACCEPT_TIMEOUT_MS } from "../banners/wait
 import { HELD_ACTION } from "./heldMemory";
 import { gestorAcceptFailureText } from "./heldTexts";
 
-/** The statement waits longer than other requests: the service checks it before answering. */
+/** The statement is given 45 s, longer than the usual request limit. */
 export { GESTOR_ACCEPT_TIMEOUT_MS };
 
 export interface InformAcceptedDeps {
