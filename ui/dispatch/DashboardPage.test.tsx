@@ -98,7 +98,8 @@ describe("DashboardPage", () => {
     expect(screen.getByRole("heading", { name: /^Pendentes/ })).toBeInTheDocument();
     expect(screen.getByRole("region", { name: "Mapa" })).toBeInTheDocument();
     expect(screen.getByRole("heading", { name: "Em rota" })).toBeInTheDocument();
-    expect(screen.queryByRole("button", { name: "Fechar turno" })).not.toBeInTheDocument();
+    // The open shift's header offers closing it.
+    expect(screen.getByRole("button", { name: "Fechar turno" })).toBeInTheDocument();
     expect(
       network.requests.filter((r) => r.method === "POST" && r.path === "/shift/open"),
     ).toHaveLength(1);

@@ -99,6 +99,8 @@ export function DashboardPage() {
             onRefresh={refresh}
             now={now}
             showFailureNotice={showFailureNotice}
+            holdShift={currentShift.holdWhileClosing}
+            forgetShift={currentShift.forget}
           />
           {heldWindow.open && (
             <HeldOrdersDialog

@@ -4,6 +4,10 @@ import { useConnectionState } from "../../service/useConnectionState";
 import { useRealtimeChannel } from "../../service/useRealtimeChannel";
 import { ReconciliationDialog } from "../../shift/reconciliation/ReconciliationDialog";
 import { reconciliationPending } from "../../shift/reconciliation/reconciliationInputs";
+import { closeInputsOf } from "../../shift/closing/closeInputs";
+import { CloseShiftButton } from "../../shift/closing/CloseShiftButton";
+import { CloseShiftDialogs } from "../../shift/closing/CloseShiftDialogs";
+import { useCloseShift } from "../../shift/closing/useCloseShift";
 import { askValueOf } from "../../shift/schedule/askDailyRate";
 import { BannerStack } from "../banners/BannerStack";
 import { missingCourierContact } from "../banners/bannerTexts";
@@ -37,6 +41,10 @@ export interface OpenShiftConsoleProps {
   /** The page clock (10 s). */
   now: number;
   showFailureNotice: (title: string, error: unknown) => Promise<void>;
+  /** Keeps the console while this device closes the shift (see useCurrentShift). */
+  holdShift: (closing: boolean) => void;
+  /** The final report was put away: no shift any more. */
+  forgetShift: () => void;
 }
 
 /** The open-shift console: header, banners and the three columns; it keeps the channel connected. */
@@ -75,6 +83,16 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
   const closeReconciliation = useCallback(() => {
     setReconciliationOpen(false);
   }, []);
+  const openReconciliation = useCallback(() => {
+    setReconciliationOpen(true);
+  }, []);
+  const closing = useCloseShift({
+    shiftId: shift.id,
+    reload,
+    openReconciliation,
+    holdShift: props.holdShift,
+    forgetShift: props.forgetShift,
+  });
   const position = storePosition(store);
   const latitude = position?.latitude ?? null;
   const longitude = position?.longitude ?? null;
@@ -94,6 +112,15 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
         onRefresh={props.onRefresh}
         viewer={viewer}
         reconciliation={reconciliation}
+        closeShift={
+          <CloseShiftButton
+            openedAt={shift.openedAt}
+            now={headerNow}
+            busy={closing.busy}
+            disabled={closing.active || !connected || data.status !== "ready"}
+            onPress={() => void closing.start(closeInputsOf(data.lists, held, data.openProblems))}
+          />
+        }
         schedule={{
           shift,
           roster: data.roster,
@@ -150,6 +177,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
           onClose={closeReconciliation}
         />
       )}
+      <CloseShiftDialogs closing={closing} />
       {problemPhoto !== null && (
         <PhotoViewer target={problemPhoto} onClose={closeProblemPhoto} onGone={onPhotoGone} />
       )}

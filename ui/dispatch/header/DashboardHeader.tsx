@@ -1,3 +1,4 @@
+import type { ReactNode } from "react";
 import { ConnectionIndicator } from "../../service/ConnectionIndicator";
 import {
   ShiftScheduleList,
@@ -26,6 +27,8 @@ export interface DashboardHeaderProps {
   viewer: Viewer;
   /** "Conferência" and its dot. */
   reconciliation: ReconciliationButtonProps;
+  /** "Fechar turno". */
+  closeShift: ReactNode;
   /** The shift's couriers, at the header's right end. */
   schedule: ShiftScheduleListProps;
 }
@@ -40,6 +43,7 @@ export function DashboardHeader({
   onRefresh,
   viewer,
   reconciliation,
+  closeShift,
   schedule,
 }: DashboardHeaderProps) {
   return (
@@ -55,6 +59,7 @@ export function DashboardHeader({
         {updating && <span className="dashboard-header__updating">Atualizando…</span>}
         <HeaderNavigation refreshing={refreshing} onRefresh={onRefresh} />
         <ReconciliationButton {...reconciliation} />
+        {closeShift}
         <ViewerAndLogout viewer={viewer} />
         <ShiftScheduleList {...schedule} />
       </div>
