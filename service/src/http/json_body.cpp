@@ -81,10 +81,15 @@ std::optional<std::string> optional_string(const nlohmann::json& body, std::stri
 }
 
 HttpResponse json_response(int status, const nlohmann::json& body) {
+  return json_text_response(status,
+                            body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+HttpResponse json_text_response(int status, std::string body) {
   HttpResponse response;
   response.status = status;
   response.set_header("Content-Type", "application/json; charset=utf-8");
-  response.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  response.body = std::move(body);
   return response;
 }
 

@@ -26,6 +26,8 @@ std::optional<std::string> optional_string(const nlohmann::json& body, std::stri
 ApiError forbidden_characters(std::string_view field);
 
 HttpResponse json_response(int status, const nlohmann::json& body);
+// An answer already written as JSON text.
+HttpResponse json_text_response(int status, std::string body);
 HttpResponse no_content();
 
 }  // namespace zumbra::http

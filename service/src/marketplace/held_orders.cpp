@@ -42,12 +42,8 @@ http::ApiError left_meanwhile() {
 
 }  // namespace
 
-nlohmann::json HeldOrders::list(const std::string& store_id, std::int64_t now_ms) {
-  nlohmann::json list = nlohmann::json::array();
-  for (const IntakeRecord& record : held_intakes(db_, store_id)) {
-    list.push_back(held_to_json(record, now_ms));
-  }
-  return list;
+std::string HeldOrders::list(const std::string& store_id, std::int64_t now_ms) {
+  return held_list_text(held_intakes(db_, store_id), now_ms);
 }
 
 nlohmann::json HeldOrders::place(const std::string& store_id, const std::string& id,

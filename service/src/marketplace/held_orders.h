@@ -19,8 +19,8 @@ class HeldOrders {
              realtime::Publisher& publisher)
       : db_(db), stores_(stores), publisher_(publisher) {}
 
-  // The HeldOrder records still waiting, oldest arrival first.
-  nlohmann::json list(const std::string& store_id, std::int64_t now_ms);
+  // The HeldOrder records still waiting, oldest arrival first, as the answer's text.
+  std::string list(const std::string& store_id, std::int64_t now_ms);
 
   // Puts a confirmed held order into the open shift; returns its Order record.
   nlohmann::json place(const std::string& store_id, const std::string& id, std::int64_t now_ms);

@@ -8,7 +8,7 @@ namespace zumbra::marketplace {
 void register_held_routes(http::Router& router, MarketplaceParts& parts) {
   router.get("/order/held", [&parts](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(parts.deps.authenticator, context.request);
-    return http::json_response(200, parts.held.list(caller.store_id, now_epoch_ms()));
+    return http::json_text_response(200, parts.held.list(caller.store_id, now_epoch_ms()));
   });
 
   router.post("/order/held/discard-all", [&parts](const http::RequestContext& context) {

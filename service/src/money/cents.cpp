@@ -72,8 +72,12 @@ std::optional<std::int64_t> parse_reais(const nlohmann::json& value) {
   return static_cast<std::int64_t>(std::llround(number * 100.0));
 }
 
-nlohmann::json reais(std::int64_t cents) {
+double reais_number(std::int64_t cents) {
   return static_cast<double>(cents) / 100.0;
+}
+
+nlohmann::json reais(std::int64_t cents) {
+  return reais_number(cents);
 }
 
 nlohmann::json reais_or_null(const std::optional<std::int64_t>& cents) {

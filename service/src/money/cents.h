@@ -24,6 +24,7 @@ std::optional<std::int64_t> reais_text_cents(std::string_view text);
 std::optional<std::int64_t> parse_reais(const nlohmann::json& value);
 
 // Amounts go out as JSON numbers of reais.
+double reais_number(std::int64_t cents);
 nlohmann::json reais(std::int64_t cents);
 nlohmann::json reais_or_null(const std::optional<std::int64_t>& cents);
 

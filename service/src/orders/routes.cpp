@@ -76,7 +76,7 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
     const std::string& shift_id = context.params.at("shiftId");
     const bool include_held = include_held_orders(context.request.query);
     return records::cached_json_read(deps.read_cache, caller.store_id, context.request, [&] {
-      // Rows are read under the storage lock; the JSON is built after it is released.
+      // Rows are read in one transaction; the answer is written after it ends.
       const storage::Rows rows = deps.db.transaction([&] {
         shifts::ShiftRepository(deps.db).require(caller.store_id, shift_id);
         return deps.db.query(order_select() + "WHERE o.shift_id = ?" +
@@ -84,9 +84,7 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
                                  " ORDER BY o.created_at, o.id",
                              {shift_id});
       });
-      nlohmann::json list = nlohmann::json::array();
-      for (const auto& row : rows) list.push_back(order_to_json(row));
-      return list;
+      return orders_json_text(rows);
     });
   });
 

@@ -4,24 +4,15 @@
 
 namespace zumbra::records {
 
-namespace {
-
-http::HttpResponse json_answer(const std::string& body) {
-  http::HttpResponse response;
-  response.set_header("Content-Type", "application/json; charset=utf-8");
-  response.body = body;
-  return response;
-}
-
-}  // namespace
-
 http::HttpResponse cached_json_read(ReadCache& cache, const std::string& store_id,
                                     const http::HttpRequest& request,
-                                    const std::function<nlohmann::json()>& build) {
+                                    const std::function<std::string()>& build) {
   const std::string key = request.path + "?" + request.query;
-  if (const ReadCache::Body body = cache.find(store_id, key)) return json_answer(*body);
+  if (const ReadCache::Body body = cache.find(store_id, key)) {
+    return http::json_text_response(200, *body);
+  }
   const std::uint64_t generation = cache.generation(store_id);
-  http::HttpResponse response = http::json_response(200, build());
+  http::HttpResponse response = http::json_text_response(200, build());
   cache.keep(store_id, key, generation, response.body);
   return response;
 }

@@ -4,6 +4,7 @@
 
 #include "money/cents.h"
 #include "records/iso_time.h"
+#include "records/json_writer.h"
 
 namespace zumbra::reports {
 
@@ -97,55 +98,117 @@ std::vector<CourierInput> gather_couriers(storage::Database& db, const std::stri
   return couriers;
 }
 
+namespace {
+
+void write_delivery(records::JsonWriter& out, const DeliveryLine& line,
+                    const DeliveryOutcome& outcome) {
+  out.begin_object();
+  out.key("cancelled");
+  out.boolean(line.cancelled);
+  out.key("deliveryPhotoAt");
+  records::write_instant(out, line.photo_at_ms);
+  out.key("displayId");
+  out.string_or_null(line.display_id);
+  out.key("fee");
+  out.number(money::reais_number(outcome.fee_cents));
+  out.key("feeMissing");
+  out.boolean(outcome.fee_missing);
+  // A fee typed for an order whose group's first order pays the trip was not waived by the
+  // store: the line names the group instead.
+  out.key("feeSetByStore");
+  out.boolean(line.fee_set_by_store && !outcome.carried_by_group);
+  out.key("hasDeliveryPhoto");
+  out.boolean(line.has_photo);
+  out.key("inTransit");
+  out.boolean(line.in_transit);
+  out.key("neighborhood");
+  out.string(line.neighborhood);
+  out.key("orderId");
+  out.string(line.order_id);
+  out.key("problemId");
+  out.string_or_null(line.problem_id);
+  out.key("streetName");
+  out.string(line.street_name);
+  out.key("streetNumber");
+  out.string(line.street_number);
+  out.key("waived");
+  out.boolean(outcome.waived);
+  out.end_object();
+}
+
+void write_adjustment(records::JsonWriter& out, const Adjustment& adjustment) {
+  out.begin_object();
+  out.key("amount");
+  out.number(money::reais_number(adjustment.amount_cents));
+  out.key("id");
+  out.string(adjustment.id);
+  out.key("note");
+  out.string(adjustment.note);
+  out.end_object();
+}
+
+void write_courier(records::JsonWriter& out, const CourierInput& courier, bool single_fee) {
+  const CourierTotals totals = courier_totals(courier, single_fee);
+  out.begin_object();
+  out.key("adjustments");
+  out.begin_array();
+  for (const Adjustment& adjustment : courier.adjustments) write_adjustment(out, adjustment);
+  out.end_array();
+  out.key("adjustmentsTotal");
+  out.number(money::reais_number(totals.adjustments_total_cents));
+  out.key("dailyRate");
+  if (courier.daily_rate_cents) {
+    out.number(money::reais_number(*courier.daily_rate_cents));
+  } else {
+    out.null();
+  }
+  out.key("deliveries");
+  out.begin_array();
+  for (std::size_t i = 0; i < courier.deliveries.size(); ++i) {
+    write_delivery(out, courier.deliveries[i], totals.outcomes[i]);
+  }
+  out.end_array();
+  out.key("deliveryTotal");
+  out.number(money::reais_number(totals.delivery_total_cents));
+  out.key("inTransitCount");
+  out.integer(totals.in_transit_count);
+  out.key("missingFeeCount");
+  out.integer(totals.missing_fee_count);
+  out.key("motoboyId");
+  out.string(courier.motoboy_id);
+  out.key("name");
+  out.string(courier.name);
+  out.key("total");
+  out.number(money::reais_number(totals.total_cents));
+  out.key("totalIsPartial");
+  out.boolean(totals.total_is_partial);
+  out.end_object();
+}
+
+}  // namespace
+
+ReportInput gather_report(storage::Database& db, const std::string& store_id,
+                          const std::string& shift_id) {
+  return db.transaction([&] {
+    const auto setting =
+        db.query_one("SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {store_id});
+    return ReportInput{setting && setting->boolean(0), gather_couriers(db, shift_id)};
+  });
+}
+
+std::string report_text(const ReportInput& input) {
+  std::string text;
+  records::JsonWriter out(text);
+  out.begin_array();
+  for (const CourierInput& courier : input.couriers)
+    write_courier(out, courier, input.single_fee_for_groups);
+  out.end_array();
+  return text;
+}
+
 nlohmann::json build_report(storage::Database& db, const std::string& store_id,
                             const std::string& shift_id) {
-  const auto setting =
-      db.query_one("SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {store_id});
-  const bool single_fee = setting && setting->boolean(0);
-  nlohmann::json report = nlohmann::json::array();
-  for (const CourierInput& courier : gather_couriers(db, shift_id)) {
-    const CourierTotals totals = courier_totals(courier, single_fee);
-    nlohmann::json deliveries = nlohmann::json::array();
-    for (std::size_t i = 0; i < courier.deliveries.size(); ++i) {
-      const DeliveryLine& line = courier.deliveries[i];
-      const DeliveryOutcome& outcome = totals.outcomes[i];
-      deliveries.push_back(
-          {{"orderId", line.order_id},
-           {"displayId", line.display_id ? nlohmann::json(*line.display_id) : nullptr},
-           {"streetName", line.street_name},
-           {"streetNumber", line.street_number},
-           {"neighborhood", line.neighborhood},
-           {"fee", money::reais(outcome.fee_cents)},
-           {"feeMissing", outcome.fee_missing},
-           {"waived", outcome.waived},
-           {"cancelled", line.cancelled},
-           // A fee typed for an order whose group's first order pays the trip was not waived
-           // by the store: the line names the group instead.
-           {"feeSetByStore", line.fee_set_by_store && !outcome.carried_by_group},
-           {"inTransit", line.in_transit},
-           {"hasDeliveryPhoto", line.has_photo},
-           {"deliveryPhotoAt", records::iso_or_null(line.photo_at_ms)},
-           {"problemId", line.problem_id ? nlohmann::json(*line.problem_id) : nullptr}});
-    }
-    nlohmann::json adjustments = nlohmann::json::array();
-    for (const Adjustment& adjustment : courier.adjustments) {
-      adjustments.push_back({{"id", adjustment.id},
-                             {"note", adjustment.note},
-                             {"amount", money::reais(adjustment.amount_cents)}});
-    }
-    report.push_back({{"motoboyId", courier.motoboy_id},
-                      {"name", courier.name},
-                      {"dailyRate", money::reais_or_null(courier.daily_rate_cents)},
-                      {"totalIsPartial", totals.total_is_partial},
-                      {"deliveries", deliveries},
-                      {"deliveryTotal", money::reais(totals.delivery_total_cents)},
-                      {"adjustments", adjustments},
-                      {"adjustmentsTotal", money::reais(totals.adjustments_total_cents)},
-                      {"missingFeeCount", totals.missing_fee_count},
-                      {"inTransitCount", totals.in_transit_count},
-                      {"total", money::reais(totals.total_cents)}});
-  }
-  return report;
+  return nlohmann::json::parse(report_text(gather_report(db, store_id, shift_id)));
 }
 
 nlohmann::json report_summary(const nlohmann::json& report) {

@@ -20,7 +20,18 @@ inline constexpr const char* kNotAFailedTrip =
 
 std::vector<CourierInput> gather_couriers(storage::Database& db, const std::string& shift_id);
 
-// The ShiftReport (a list of CourierReport) computed from the records as they are now.
+// What the ShiftReport is worked out from: the store's fee setting and the shift's couriers.
+struct ReportInput {
+  bool single_fee_for_groups = false;
+  std::vector<CourierInput> couriers;
+};
+ReportInput gather_report(storage::Database& db, const std::string& store_id,
+                          const std::string& shift_id);
+
+// The ShiftReport (a list of CourierReport) as the answer's text.
+std::string report_text(const ReportInput& input);
+
+// The ShiftReport computed from the records as they are now.
 nlohmann::json build_report(storage::Database& db, const std::string& store_id,
                             const std::string& shift_id);
 

@@ -64,7 +64,7 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
     return records::cached_json_read(deps.read_cache, caller.store_id, context.request, [&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return routes_to_json(fetch_route_rows(deps.db, shift.id));
+      return routes_json_text(fetch_route_rows(deps.db, shift.id));
     });
   });
 
@@ -87,7 +87,7 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
       shifts::ShiftRepository(deps.db).require_open(caller.store_id, shift_id);
       if (motoboy_id) require_free_courier(deps.db, shift_id, *motoboy_id);
       const auto stops = plan_stops(deps.db, caller.store_id, shift_id, chosen, std::nullopt);
-      const std::string id = new_record_id();
+      std::string id = new_record_id();
       deps.db.execute(
           "INSERT INTO routes (id, store_id, shift_id, motoboy_id, status, created_at)"
           " VALUES (?, ?, ?, ?, ?, ?)",

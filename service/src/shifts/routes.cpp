@@ -82,11 +82,12 @@ void register_shift_routes(http::Router& router, const records::DispatchDeps& de
 
   router.get("/shift/{shiftId}/report", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const ShiftReportSource report = deps.db.transaction([&] {
       const Shift shift =
           ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, shift_report(deps.db, caller.store_id, shift));
+      return read_shift_report(deps.db, caller.store_id, shift);
     });
+    return http::json_text_response(200, shift_report_text(report));
   });
 }
 

@@ -1,7 +1,6 @@
 #include "shifts/shift_close.h"
 
 #include "records/request_fields.h"
-#include "reports/shift_report.h"
 
 namespace zumbra::shifts {
 
@@ -35,7 +34,7 @@ nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
                               "Defina se a taxa das entregas canceladas em rota será paga antes "
                               "de fechar o turno.");
     }
-    const nlohmann::json report = reports::build_report(db, store_id, shift_id);
+    nlohmann::json report = reports::build_report(db, store_id, shift_id);
     int missing = 0;
     for (const auto& courier : report) missing += courier.at("missingFeeCount").get<int>();
     if (missing > 0) {
@@ -59,13 +58,20 @@ nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
   });
 }
 
-nlohmann::json shift_report(storage::Database& db, const std::string& store_id,
-                            const Shift& shift) {
+ShiftReportSource read_shift_report(storage::Database& db, const std::string& store_id,
+                                    const Shift& shift) {
   if (!shift.is_open()) {
     const auto row = db.query_one("SELECT report_json FROM shifts WHERE id = ?", {shift.id});
-    if (row && !row->is_null(0)) return nlohmann::json::parse(row->text(0)).at("report");
+    if (row && !row->is_null(0)) return {row->text(0), {}};
   }
-  return reports::build_report(db, store_id, shift.id);
+  return {std::nullopt, reports::gather_report(db, store_id, shift.id)};
+}
+
+std::string shift_report_text(const ShiftReportSource& source) {
+  if (!source.kept) return reports::report_text(source.live);
+  return nlohmann::json::parse(*source.kept)
+      .at("report")
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace zumbra::shifts

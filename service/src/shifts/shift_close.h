@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "reports/shift_report.h"
 #include "shifts/shift_repository.h"
 #include "storage/database.h"
 
@@ -14,7 +16,15 @@ namespace zumbra::shifts {
 nlohmann::json close_shift(storage::Database& db, const std::string& store_id,
                            const std::string& shift_id, std::int64_t now_ms);
 
-// The stored final report of a closed shift, or the report as it stands of an open one.
-nlohmann::json shift_report(storage::Database& db, const std::string& store_id, const Shift& shift);
+// What a shift's report is written from: the final report kept when the shift closed, or the
+// records of an open one. Read in the caller's transaction; written after it, by
+// shift_report_text.
+struct ShiftReportSource {
+  std::optional<std::string> kept;  // the closed shift's stored report
+  reports::ReportInput live;
+};
+ShiftReportSource read_shift_report(storage::Database& db, const std::string& store_id,
+                                    const Shift& shift);
+std::string shift_report_text(const ShiftReportSource& source);
 
 }  // namespace zumbra::shifts
