@@ -202,8 +202,11 @@ describe("IfoodOrdersByDay", () => {
         summaryPath("2025-03-01"),
       ]);
     });
-    // An empty answer is no summary: nothing under the navigation.
-    expect(screen.queryByText("Carregando…")).toBeNull();
+    // An empty answer is no summary: nothing under the navigation (once the last answer is drawn;
+    // being asked is not yet being answered).
+    await waitFor(() => {
+      expect(screen.queryByText("Carregando…")).toBeNull();
+    });
     expect(screen.queryByText("Nenhum pedido do iFood neste dia.")).toBeNull();
   });
 
