@@ -1,13 +1,12 @@
 import { useEffect, useState } from "react";
 import { Link } from "react-router-dom";
-import { useConfirm } from "../../frame/confirm/ConfirmProvider";
 import { Button } from "../../frame/controls/Button";
 import type { ActionRegistry } from "../../service/ActionRegistry";
 import { api } from "../../service/api";
+import { HELD_ACTION } from "../held/heldMemory";
+import { useInformAcceptedInGestor } from "../held/useInformAcceptedInGestor";
 import {
-  GESTOR_ACCEPT_CONFIRM,
   GESTOR_ACCEPT_TIMEOUT_MS,
-  gestorAcceptErrorText,
   nextWakeAt,
   visibleWaitingOrders,
   waitingConfirmationText,
@@ -20,6 +19,12 @@ export interface WaitingConfirmationBannerProps {
   connected: boolean;
   reload: () => Promise<void>;
 }
+
+/** The statement for an order of the shift (a held order has a route of its own). */
+const sendGestorAccepted = (orderId: string) => () =>
+  api.post(`/order/${encodeURIComponent(orderId)}/gestor-accepted`, undefined, {
+    timeoutMs: GESTOR_ACCEPT_TIMEOUT_MS,
+  });
 
 /** Wakes when the next waiting order passes its 120 s, so it is listed on time without polling. */
 function useWaitingNow(waiting: readonly WaitingOrder[]): number {
@@ -44,31 +49,15 @@ export function WaitingConfirmationBanner({
   connected,
   reload,
 }: WaitingConfirmationBannerProps) {
-  const confirm = useConfirm();
   const now = useWaitingNow(waiting);
-  const [errors, setErrors] = useState<Record<string, string>>({});
+  const gestor = useInformAcceptedInGestor(registry, reload);
   const shown = visibleWaitingOrders(
     waiting,
     now,
-    (id) => registry.doneAt(id, "gestor-accepted", false) !== undefined,
+    (id) => registry.doneAt(id, HELD_ACTION.gestorAccepted, false) !== undefined,
   );
   if (shown.length === 0) return null;
   const [only] = shown;
-
-  const declareAccepted = async (orderId: string) => {
-    if (!(await confirm({ ...GESTOR_ACCEPT_CONFIRM, risk: "routine" }))) return;
-    setErrors((previous) => ({ ...previous, [orderId]: "" }));
-    const outcome = await registry.run(orderId, "gestor-accepted", () =>
-      api.post(`/order/${encodeURIComponent(orderId)}/gestor-accepted`, undefined, {
-        timeoutMs: GESTOR_ACCEPT_TIMEOUT_MS,
-      }),
-    );
-    if (outcome.status === "busy") return;
-    if (outcome.status === "failed") {
-      setErrors((previous) => ({ ...previous, [orderId]: gestorAcceptErrorText(outcome.error) }));
-    }
-    await reload();
-  };
 
   return (
     <div className="banner banner--warning" role="status">
@@ -80,13 +69,13 @@ export function WaitingConfirmationBanner({
             variant="caution"
             loading={registry.isRunning(only.id)}
             disabled={!connected}
-            onClick={() => void declareAccepted(only.id)}
+            onClick={() => void gestor.inform(only.id, sendGestorAccepted(only.id))}
           >
             {registry.isRunning(only.id) ? "Informando…" : "Já aceitei no Gestor"}
           </Button>
-          {(errors[only.id] ?? "") !== "" && (
+          {gestor.errorOf(only.id) !== "" && (
             <p className="banner__error" role="alert">
-              {errors[only.id]}
+              {gestor.errorOf(only.id)}
             </p>
           )}
         </>

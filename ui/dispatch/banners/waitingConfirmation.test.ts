@@ -1,12 +1,12 @@
 import { describe, expect, it } from "vitest";
 import {
-  gestorAcceptErrorText,
   nextWakeAt,
   visibleWaitingOrders,
   waitingConfirmationText,
   type WaitingOrder,
 } from "./waitingConfirmation";
 import { ApiError } from "../../service/ApiError";
+import { gestorAcceptFailureText } from "../held/heldTexts";
 
 const now = Date.parse("2025-03-01T20:00:00Z");
 const waiting = (id: string, secondsAgo: number, displayId: string | null = id): WaitingOrder => ({
@@ -51,6 +51,6 @@ describe("waiting for iFood confirmation", () => {
     [new ApiError("Pedido já confirmado.", 409), "Pedido já confirmado."],
     [new ApiError("", 500), "Não foi possível informar o aceite."],
   ])("acceptance failure %#", (error, text) => {
-    expect(gestorAcceptErrorText(error)).toBe(text);
+    expect(gestorAcceptFailureText(error)).toBe(text);
   });
 });

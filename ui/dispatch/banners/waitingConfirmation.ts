@@ -65,12 +65,3 @@ export const GESTOR_ACCEPT_CONFIRM = {
 } as const;
 
 export const GESTOR_ACCEPT_TIMEOUT_MS = 45_000;
-
-export function gestorAcceptErrorText(error: unknown): string {
-  if (typeof error === "object" && error !== null) {
-    const { status, message } = error as { status?: unknown; message?: unknown };
-    if (status === 0) return "Sem resposta do servidor. Tente novamente.";
-    if (typeof message === "string" && message.trim() !== "") return message;
-  }
-  return "Não foi possível informar o aceite.";
-}
