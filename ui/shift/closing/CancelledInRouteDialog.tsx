@@ -2,8 +2,8 @@ import { useEffect, useState } from "react";
 import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import type { PendingCancellation } from "../reconciliation/cancellations/pendingCancellations";
+import { CancelledOrderCard } from "../cancelled/CancelledOrderCard";
 import { ShiftDialog } from "../schedule/ShiftDialog";
-import { CancelledOrderCard } from "./CancelledOrderCard";
 import { everyCancellationDecided } from "./closeSequence";
 import "./closing.css";
 

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { CancellationCard } from "./CancellationCard";
+import { CancelledOrderCard } from "../../cancelled/CancelledOrderCard";
 import type { PendingCancellation } from "./pendingCancellations";
 import { useCancellationDecisions } from "./useCancellationDecisions";
 
@@ -24,10 +24,11 @@ export function CancellationsSection(props: CancellationsSectionProps) {
         Defina se a taxa será paga. É possível alterar até o fechamento do turno.
       </p>
       {props.entries.map((entry) => (
-        <CancellationCard
+        <CancelledOrderCard
           key={entry.orderId}
           entry={entry}
-          saving={decisions.saving.has(entry.orderId)}
+          decision={entry.payFee}
+          disabled={decisions.saving.has(entry.orderId)}
           onDecide={decisions.decide}
         />
       ))}

@@ -1,16 +1,24 @@
-import { MissingFeePill } from "../fees/MissingFeePill";
-import { OrderSummary } from "../OrderSummary";
+import { addressLine, cardReference } from "../../dispatch/records/orderText";
+import { MissingFeePill } from "../reconciliation/fees/MissingFeePill";
+import { OrderSummary } from "../reconciliation/OrderSummary";
 import {
   cancellationFee,
   decisionLooks,
   inheritedFeeNotice,
   type DecisionLook,
   type PendingCancellation,
-} from "./pendingCancellations";
+} from "../reconciliation/cancellations/pendingCancellations";
+import "../reconciliation/reconciliation.css";
+import "./cancelledOrderCard.css";
 
-export interface CancellationCardProps {
+export interface CancelledOrderCardProps {
   entry: PendingCancellation;
-  saving: boolean;
+  /**
+   * The decision the buttons show: the recorded one in the reconciliation, the one about to be
+   * sent while closing the shift; null while undecided.
+   */
+  decision: boolean | null;
+  disabled: boolean;
   onDecide: (orderId: string, payFee: boolean) => void;
 }
 
@@ -20,12 +28,20 @@ function lookClass(look: DecisionLook, chosenTone: "success" | "danger"): string
   return "recon-decision";
 }
 
-/** One order cancelled on the street and the store's decision on its fee. */
-export function CancellationCard({ entry, saving, onDecide }: CancellationCardProps) {
+/** One order cancelled on the street and whether the courier is paid its fee. */
+export function CancelledOrderCard({
+  entry,
+  decision,
+  disabled,
+  onDecide,
+}: CancelledOrderCardProps) {
   const fee = cancellationFee(entry);
-  const looks = decisionLooks(entry);
+  const looks = decisionLooks({ ...entry, payFee: decision });
   return (
-    <article className="recon-card">
+    <article
+      className="recon-card cancelled-card"
+      aria-label={cardReference(entry) ?? addressLine(entry)}
+    >
       <div className="recon-card__top">
         <OrderSummary entry={{ ...entry, cancelled: false }} />
         {fee.missing ? <MissingFeePill /> : <span className="recon-fee">{fee.text}</span>}
@@ -38,7 +54,7 @@ export function CancellationCard({ entry, saving, onDecide }: CancellationCardPr
           type="button"
           className={lookClass(looks.pay, "success")}
           aria-pressed={looks.pay === "chosen"}
-          disabled={saving}
+          disabled={disabled}
           onClick={() => {
             onDecide(entry.orderId, true);
           }}
@@ -49,7 +65,7 @@ export function CancellationCard({ entry, saving, onDecide }: CancellationCardPr
           type="button"
           className={lookClass(looks.skip, "danger")}
           aria-pressed={looks.skip === "chosen"}
-          disabled={saving}
+          disabled={disabled}
           onClick={() => {
             onDecide(entry.orderId, false);
           }}
