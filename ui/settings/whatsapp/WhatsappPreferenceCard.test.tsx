@@ -24,6 +24,10 @@ describe("WhatsappPreferenceCard", () => {
     const web = screen.getByRole("radio", { name: "WhatsApp Web (navegador)" });
     const desktop = screen.getByRole("radio", { name: "WhatsApp Desktop (programa)" });
     expect(group).toContainElement(web);
+    // Titled like every other settings card.
+    expect(
+      screen.getByRole("heading", { level: 2, name: "Abrir conversas do WhatsApp no" }),
+    ).toBeVisible();
     expect(web).toBeChecked();
     expect(web).toHaveAttribute("name", "whatsapp-target");
     expect(desktop).toHaveAttribute("name", "whatsapp-target");

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { useWhatsappTarget, whatsappTarget, type WhatsappTarget } from "../contact/whatsappTarget";
 import "./whatsappPreference.css";
 
@@ -9,12 +10,14 @@ const CHOICES: { value: WhatsappTarget; label: string }[] = [
 /** Where phone numbers on the screens open their conversation; applies at once, kept on the device. */
 export function WhatsappPreferenceCard() {
   const target = useWhatsappTarget();
+  const titleId = useId();
   return (
-    <section className="settings-card">
-      <fieldset className="whatsapp-preference">
-        <legend className="settings-card__title whatsapp-preference__legend">
+    <section className="settings-card" aria-labelledby={titleId}>
+      {/* The card's title names the choice group as well, so it stands inside the group. */}
+      <fieldset className="whatsapp-preference" aria-labelledby={titleId}>
+        <h2 id={titleId} className="settings-card__title">
           Abrir conversas do WhatsApp no
-        </legend>
+        </h2>
         {CHOICES.map((choice) => (
           <label key={choice.value} className="whatsapp-preference__choice">
             <input
