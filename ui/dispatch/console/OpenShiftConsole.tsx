@@ -174,6 +174,7 @@ export function OpenShiftConsole(props: OpenShiftConsoleProps) {
           showFailureNotice={props.showFailureNotice}
           gonePhotoIds={gonePhotoIds}
           onPhotoGone={onPhotoGone}
+          connected={connected}
           onClose={closeReconciliation}
         />
       )}

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { signIn } from "../../dispatch/routes/testing/signIn";
 import { supportTrail } from "../../frame/supportTrail";
@@ -72,6 +73,42 @@ describe("ReconciliationDialog", () => {
       expect(screen.queryByRole("heading", { name: heading })).toBeNull();
     }
     expect(screen.queryByRole("button", { name: /Taxas informadas pela loja/ })).toBeNull();
+  });
+
+  it("waits for the console's connection before recording anything, reading stays open", async () => {
+    const { writes, setConnected } = await renderReconciliation(duringAnswers, undefined, {
+      connected: false,
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Taxas informadas pela loja (2)" }));
+    fireEvent.click(screen.getAllByRole("button", { name: "Corrigir" })[0] as HTMLElement);
+    const writeControls = () => [
+      ...screen.getAllByRole("checkbox"),
+      ...screen.getAllByRole("textbox", { name: "Taxa de entrega" }),
+      ...["Informar", "Isenta", "Voltar para não informada", "Pagar a taxa", "Não pagar"].flatMap(
+        (name) => screen.getAllByRole("button", { name }),
+      ),
+      ...screen.getAllByRole("button", { name: "Pagar taxa" }),
+    ];
+    expect(screen.getByRole("status")).toHaveTextContent(
+      /^Sem conexão com o servidor\. Os pedidos continuam visíveis/,
+    );
+    for (const control of writeControls()) expect(control).toBeDisabled();
+    for (const name of ["Fechar", "Cancelar", "Ver foto"]) {
+      for (const button of screen.getAllByRole("button", { name })) expect(button).toBeEnabled();
+    }
+    // Pressed as a user would: a disabled control takes no press.
+    const user = userEvent.setup();
+    await user.click(box("M1"));
+    await user.click(
+      within(screen.getByRole("article", { name: "#M10" })).getByRole("button", {
+        name: "Não pagar",
+      }),
+    );
+    expect(writes()).toEqual([]);
+
+    setConnected(true);
+    expect(screen.queryByRole("status")).toBeNull();
+    for (const control of writeControls()) expect(control).toBeEnabled();
   });
 
   it("closes with Fechar and with Escape", async () => {

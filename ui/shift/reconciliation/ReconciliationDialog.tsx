@@ -1,4 +1,5 @@
 import { useEffect, useId, useMemo, useRef, useState } from "react";
+import { OFFLINE_TEXT } from "../../dispatch/banners/bannerTexts";
 import { PhotoViewer } from "../../dispatch/photos/PhotoViewer";
 import type { PhotoViewerTarget } from "../../dispatch/photos/photoRequest";
 import { problemPhotoOf } from "../../dispatch/problems/problemPhoto";
@@ -6,6 +7,7 @@ import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import { CancellationsSection } from "./cancellations/CancellationsSection";
 import { CollectionsSection } from "./collections/CollectionsSection";
+import { ReconciliationConnection } from "./connection";
 import { MissingFeesSection } from "./fees/MissingFeesSection";
 import { StoreSetFeesSection } from "./fees/StoreSetFeesSection";
 import { ProblemsSection } from "./problems/ProblemsSection";
@@ -23,6 +25,8 @@ export interface ReconciliationDialogProps {
   /** Problem photos the viewer found deleted, shared with the rest of the console. */
   gonePhotoIds: ReadonlySet<string>;
   onPhotoGone: (problemId: string) => void;
+  /** The console's real-time channel is up; without it nothing here is recorded. */
+  connected: boolean;
   onClose: () => void;
 }
 
@@ -72,26 +76,33 @@ export function ReconciliationDialog(props: ReconciliationDialogProps) {
           <p className="recon-dialog__subtitle">Marque o que cada motoboy já repassou à loja.</p>
         </header>
         <div className="recon-dialog__body">
-          <MissingFeesSection entries={inputs.missingFees} reload={reload} />
-          <StoreSetFeesSection entries={inputs.storeSetFees} reload={reload} />
-          <CollectionsSection
-            collections={inputs.collections}
-            reload={reload}
-            showFailureNotice={props.showFailureNotice}
-          />
-          <CancellationsSection
-            shiftId={props.shiftId}
-            entries={inputs.pendingCancellations}
-            reload={reload}
-            showFailureNotice={props.showFailureNotice}
-          />
-          <ProblemsSection
-            problems={inputs.returnedProblems}
-            reload={reload}
-            onOpenPhoto={(problem) => {
-              setPhoto(problemPhotoOf(problem));
-            }}
-          />
+          {!props.connected && (
+            <p className="recon-offline" role="status">
+              {OFFLINE_TEXT}
+            </p>
+          )}
+          <ReconciliationConnection value={props.connected}>
+            <MissingFeesSection entries={inputs.missingFees} reload={reload} />
+            <StoreSetFeesSection entries={inputs.storeSetFees} reload={reload} />
+            <CollectionsSection
+              collections={inputs.collections}
+              reload={reload}
+              showFailureNotice={props.showFailureNotice}
+            />
+            <CancellationsSection
+              shiftId={props.shiftId}
+              entries={inputs.pendingCancellations}
+              reload={reload}
+              showFailureNotice={props.showFailureNotice}
+            />
+            <ProblemsSection
+              problems={inputs.returnedProblems}
+              reload={reload}
+              onOpenPhoto={(problem) => {
+                setPhoto(problemPhotoOf(problem));
+              }}
+            />
+          </ReconciliationConnection>
         </div>
         <footer className="recon-dialog__footer">
           <Button onClick={onClose}>Fechar</Button>

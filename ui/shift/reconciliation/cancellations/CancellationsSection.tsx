@@ -1,5 +1,6 @@
 import { useId } from "react";
 import { CancelledOrderCard } from "../../cancelled/CancelledOrderCard";
+import { useWritesOffline } from "../connection";
 import type { PendingCancellation } from "./pendingCancellations";
 import { useCancellationDecisions } from "./useCancellationDecisions";
 
@@ -14,6 +15,7 @@ export interface CancellationsSectionProps {
 export function CancellationsSection(props: CancellationsSectionProps) {
   const titleId = useId();
   const decisions = useCancellationDecisions(props.shiftId, props.reload, props.showFailureNotice);
+  const offline = useWritesOffline();
   if (props.entries.length === 0) return null;
   return (
     <section className="recon-section" aria-labelledby={titleId}>
@@ -28,7 +30,7 @@ export function CancellationsSection(props: CancellationsSectionProps) {
           key={entry.orderId}
           entry={entry}
           decision={entry.payFee}
-          disabled={decisions.saving.has(entry.orderId)}
+          disabled={offline || decisions.saving.has(entry.orderId)}
           onDecide={decisions.decide}
         />
       ))}

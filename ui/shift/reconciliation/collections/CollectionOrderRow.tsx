@@ -1,3 +1,4 @@
+import { useWritesOffline } from "../connection";
 import { OrderReference } from "../OrderReference";
 import { collectionChip } from "./collectionTexts";
 import type { CollectionOrder } from "./courierCollections";
@@ -11,13 +12,14 @@ export interface CollectionOrderRowProps {
 /** One amount: its box (handed over), number and address, and what was collected. */
 export function CollectionOrderRow({ order, saving, onMark }: CollectionOrderRowProps) {
   const chip = collectionChip(order);
+  const offline = useWritesOffline();
   return (
     <div className={order.collected ? "recon-row recon-row--collected" : "recon-row"}>
       <label className="recon-row__label">
         <input
           type="checkbox"
           checked={order.collected}
-          disabled={saving}
+          disabled={saving || offline}
           onChange={(event) => {
             onMark(order.id, event.currentTarget.checked);
           }}

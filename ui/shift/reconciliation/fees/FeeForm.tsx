@@ -1,5 +1,6 @@
 import { Button } from "../../../frame/controls/Button";
 import { MoneyInput } from "../../../orders/money/MoneyInput";
+import { useWritesOffline } from "../connection";
 import { feeFormButtons } from "./feeFormRules";
 import { useFeeForm } from "./useFeeForm";
 
@@ -17,6 +18,8 @@ export interface FeeFormProps {
 export function FeeForm({ orderId, cancelled, correction, reload, onSaved }: FeeFormProps) {
   const form = useFeeForm(orderId, reload, onSaved);
   const buttons = feeFormButtons({ cancelled, correction });
+  const offline = useWritesOffline();
+  const locked = form.sending || offline;
   return (
     <div className="recon-fee-form">
       <div className="recon-fee-form__controls">
@@ -26,23 +29,23 @@ export function FeeForm({ orderId, cancelled, correction, reload, onSaved }: Fee
           ariaLabel="Taxa de entrega"
           value={form.text}
           onChange={form.setText}
-          disabled={form.sending}
+          disabled={locked}
           onKeyDown={(event) => {
             if (event.key !== "Enter") return;
             event.preventDefault();
             form.inform();
           }}
         />
-        <Button size="small" disabled={form.sending} onClick={form.inform}>
+        <Button size="small" disabled={locked} onClick={form.inform}>
           Informar
         </Button>
         {buttons.waive && (
-          <Button size="small" variant="secondary" disabled={form.sending} onClick={form.waive}>
+          <Button size="small" variant="secondary" disabled={locked} onClick={form.waive}>
             Isenta
           </Button>
         )}
         {buttons.reset && (
-          <Button size="small" variant="outline" disabled={form.sending} onClick={form.reset}>
+          <Button size="small" variant="outline" disabled={locked} onClick={form.reset}>
             Voltar para não informada
           </Button>
         )}

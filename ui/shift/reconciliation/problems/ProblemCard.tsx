@@ -1,5 +1,6 @@
 import { problemNote } from "../../../dispatch/problems/problemText";
 import type { DeliveryProblem } from "../../../dispatch/records/types";
+import { useWritesOffline } from "../connection";
 import { hasFeeAtStake, pressedChoice, problemLine } from "./problemFee";
 import { useProblemFee } from "./useProblemFee";
 
@@ -13,6 +14,8 @@ export interface ProblemCardProps {
 export function ProblemCard({ problem, reload, onOpenPhoto }: ProblemCardProps) {
   const fee = useProblemFee(problem.id, problem.payFee, reload);
   const note = problemNote(problem);
+  const offline = useWritesOffline();
+  const locked = fee.saving !== null || offline;
   const pressed = pressedChoice(problem.payFee, fee.saving);
   const label = (pay: boolean, text: string) => (fee.saving === pay ? "Salvando…" : text);
   return (
@@ -40,7 +43,7 @@ export function ProblemCard({ problem, reload, onOpenPhoto }: ProblemCardProps) 
             type="button"
             className={pressed ? "recon-decision recon-decision--success" : "recon-decision"}
             aria-pressed={pressed}
-            disabled={fee.saving !== null}
+            disabled={locked}
             onClick={() => {
               fee.choose(true);
             }}
@@ -51,7 +54,7 @@ export function ProblemCard({ problem, reload, onOpenPhoto }: ProblemCardProps) 
             type="button"
             className={pressed ? "recon-decision" : "recon-decision recon-decision--danger"}
             aria-pressed={!pressed}
-            disabled={fee.saving !== null}
+            disabled={locked}
             onClick={() => {
               fee.choose(false);
             }}

@@ -20,6 +20,7 @@ function Console(props: {
   onReload: () => void;
   onClose: () => void;
   onPhotoGone: (id: string) => void;
+  connected: boolean;
 }) {
   const { shift, onReload } = props;
   const [data, setData] = useState(props.initial);
@@ -36,6 +37,7 @@ function Console(props: {
       showFailureNotice={showFailureNotice}
       gonePhotoIds={new Set()}
       onPhotoGone={props.onPhotoGone}
+      connected={props.connected}
       onClose={props.onClose}
     />
   );
@@ -44,9 +46,14 @@ function Console(props: {
 /**
  * The dialog as the console opens it, with the dashboard's failure notice; its data comes from
  * recorded answers and every reload reads `shift.answers` again. Writes answer 204 unless the
- * handler says otherwise.
+ * handler says otherwise. It opens with the console's channel up unless `connected` is false;
+ * `setConnected` drops or restores it.
  */
-export async function renderReconciliation(answers: ShiftAnswers, handler?: FetchHandler) {
+export async function renderReconciliation(
+  answers: ShiftAnswers,
+  handler?: FetchHandler,
+  { connected = true }: { connected?: boolean } = {},
+) {
   const shift: FakeShift = { answers };
   const onReload = vi.fn();
   const reloads = {
@@ -58,7 +65,7 @@ export async function renderReconciliation(answers: ShiftAnswers, handler?: Fetc
   const onPhotoGone = vi.fn();
   const network = stubFetch(handler ?? (() => jsonResponse(204)));
   const initial = await dashboardDataOf(answers);
-  render(
+  const tree = (up: boolean) => (
     <ConfirmProvider>
       <Console
         initial={initial}
@@ -66,10 +73,15 @@ export async function renderReconciliation(answers: ShiftAnswers, handler?: Fetc
         onReload={onReload}
         onClose={onClose}
         onPhotoGone={onPhotoGone}
+        connected={up}
       />
-    </ConfirmProvider>,
+    </ConfirmProvider>
   );
+  const { rerender } = render(tree(connected));
+  const setConnected = (up: boolean) => {
+    rerender(tree(up));
+  };
   const writes = () =>
     network.requests.map((request) => [request.method, request.path, request.body]);
-  return { shift, reloads, onClose, onPhotoGone, network, writes };
+  return { shift, reloads, onClose, onPhotoGone, network, writes, setConnected };
 }
