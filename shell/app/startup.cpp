@@ -17,6 +17,7 @@
 #include "bridge/bridge.h"
 #include "bridge/page_behaviours.h"
 #include "bridge/page_scripts.h"
+#include "bridge/print_commands.h"
 #include "bridge/process_commands.h"
 #include "bridge/updater_commands.h"
 #include "bridge/window_commands.h"
@@ -75,6 +76,8 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
       {bridge::drag_area_script(permissions.origins), permissions.origins});
   host->inject_at_document_start(
       {bridge::link_interception_script(permissions.origins), permissions.origins});
+  host->inject_at_document_start(
+      {bridge::print_dialog_script(permissions.origins), permissions.origins});
 
   // Window operations address the window the bridge is granted to.
   auto subscriptions = std::make_shared<bridge::WindowEventSubscriptions>();
@@ -88,6 +91,10 @@ int run_windows(const AppContext& context, std::shared_ptr<const bridge::Command
         return window ? &window->controls() : nullptr;
       },
       subscriptions);
+  bridge::add_print_commands(*all_commands, [host_ptr, label]() -> platform::WebView* {
+    platform::Window* window = host_ptr->find_window(label);
+    return window ? &window->web_view() : nullptr;
+  });
   host->on_window_created([subscriptions, label](platform::Window& window) {
     if (window.label() != label) return;
     platform::WebView* page = &window.web_view();

@@ -78,6 +78,30 @@ constexpr const char* kLinkTemplate = R"JS((() => {
 })();
 )JS";
 
+constexpr const char* kPrintTemplate = R"JS((() => {
+  "use strict";
+  if (window.top !== window || !__ORIGINS__.includes(window.location.origin)) return;
+  const bridge = window.__ZUMBRA__;
+  if (!bridge) return;
+  // The shell shows the system's print dialog over the window. The engine's own print would
+  // stop the page (its live updates too) while the dialog is open. The page hears
+  // "beforeprint" now and "afterprint" once the dialog is cancelled or the printing is over.
+  let printing = false;
+  window.print = function print() {
+    // One dialog at a time: a second request while it is open changes nothing.
+    if (printing) return;
+    printing = true;
+    window.dispatchEvent(new Event("beforeprint"));
+    bridge.invoke("printPage")
+      .catch((reason) => console.error("Impressão:", reason))
+      .finally(() => {
+        printing = false;
+        window.dispatchEvent(new Event("afterprint"));
+      });
+  };
+})();
+)JS";
+
 std::string fill(std::string script, const std::vector<std::string>& origins) {
   const auto put = [&](std::string_view placeholder, const std::string& value) {
     for (auto at = script.find(placeholder); at != std::string::npos;
@@ -101,6 +125,10 @@ std::string drag_area_script(const std::vector<std::string>& origins) {
 
 std::string link_interception_script(const std::vector<std::string>& origins) {
   return fill(kLinkTemplate, origins);
+}
+
+std::string print_dialog_script(const std::vector<std::string>& origins) {
+  return fill(kPrintTemplate, origins);
 }
 
 }  // namespace zumbra::bridge

@@ -16,4 +16,8 @@ std::string drag_area_script(const std::vector<std::string>& origins);
 // system's applications instead of the web view.
 std::string link_interception_script(const std::vector<std::string>& origins);
 
+// window.print() asks the shell for the system's print dialog ("printPage"),
+// with "beforeprint" before it and "afterprint" once it is over.
+std::string print_dialog_script(const std::vector<std::string>& origins);
+
 }  // namespace zumbra::bridge

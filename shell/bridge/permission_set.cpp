@@ -58,6 +58,7 @@ PermissionSet main_window_permissions(bool dev_build) {
                    "listMonitors",
                    "windowStartResize",
                    "windowStartMove",
+                   "printPage",
                    "checkUpdate",
                    "downloadAndInstall",
                    "releaseUpdate",

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/printing.h"
+
 namespace zumbra::platform {
 
 class WebView {
@@ -10,6 +12,11 @@ class WebView {
   virtual void load_url(const std::string& url) = 0;
   // Runs a script in the current top-level document.
   virtual void evaluate_script(const std::string& script) = 0;
+  // Shows the system's print dialog for the current document over the page's
+  // window (see platform/printing.h). `done` runs once the dialog is cancelled
+  // or the printing is over. WebKitGTK: WebKitPrintOperation; WebView2:
+  // ShowPrintUI.
+  virtual void print(PrintDone done) = 0;
 };
 
 }  // namespace zumbra::platform

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/downloads.h"
+#include "platform/gtk/gtk_printing.h"
 #include "platform/navigation_policy.h"
 
 namespace zumbra::platform::gtk {
@@ -129,7 +130,7 @@ std::string origin_of(const char* uri) {
 }
 
 GtkPage::GtkPage(const PageConfig& config, std::string window_label, bool controlled_by_automation)
-    : document_(std::make_shared<LiveDocument>()) {
+    : loop_(config.loop), document_(std::make_shared<LiveDocument>()) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   for (const auto& script : config.scripts) {
     WebKitUserScript* user_script = user_script_for(script);
@@ -165,6 +166,7 @@ GtkPage::GtkPage(const PageConfig& config, std::string window_label, bool contro
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
   g_signal_connect(view_, "drag-motion", G_CALLBACK(on_drag_motion), nullptr);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
+  handle_engine_prints(view_);
 }
 
 GtkPage::~GtkPage() {
@@ -179,6 +181,17 @@ void GtkPage::load_url(const std::string& url) {
 
 void GtkPage::evaluate_script(const std::string& script) {
   evaluate_in(view_, script);
+}
+
+void GtkPage::print(PrintDone done) {
+  // The dialog runs its own loop until it closes: started from the main loop,
+  // not from inside the message that asked for it. The view stays alive
+  // through it even if its window is closed meanwhile.
+  auto* view = WEBKIT_WEB_VIEW(g_object_ref(view_));
+  loop_->post([view, done = std::move(done)]() mutable {
+    run_print_dialog(view, std::move(done));
+    g_object_unref(view);
+  });
 }
 
 }  // namespace zumbra::platform::gtk

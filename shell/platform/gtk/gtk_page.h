@@ -37,6 +37,7 @@ class GtkPage : public WebView {
   WebKitWebView* widget() const { return view_; }
   void load_url(const std::string& url) override;
   void evaluate_script(const std::string& script) override;
+  void print(PrintDone done) override;
 
   // Shared with replies still on their way: a reply meant for a document that
   // has since been replaced (or a view that is gone) is dropped.
@@ -46,6 +47,7 @@ class GtkPage : public WebView {
   };
 
  private:
+  EventLoop* loop_;
   WebKitWebView* view_ = nullptr;
   std::shared_ptr<LiveDocument> document_;
 };
