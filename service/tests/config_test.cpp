@@ -11,6 +11,7 @@ TEST(Config, DefaultsMatchTheDocumentedValues) {
   EXPECT_EQ(settings.server.host, "127.0.0.1");
   EXPECT_EQ(settings.server.port, 8787);
   EXPECT_EQ(settings.database_url, "");
+  EXPECT_EQ(settings.database_connections, 8U);
   EXPECT_EQ(
       settings.allowed_origins,
       (std::vector<std::string>{"app://main", "http://127.0.0.1:1420", "http://localhost:1420"}));
@@ -94,6 +95,9 @@ TEST(Config, BadValuesAreRefusedWithTheSettingNamed) {
       {{"max-body-bytes", "-1"}},
       {{"max-body-bytes", "10k"}},
       {{"threads", "0"}},
+      // One connection for writes and at least one for reads.
+      {{"database-connections", "1"}},
+      {{"database-connections", "65"}},
       {{"password-mem-kib", "1"}},
       {{"login-account-lock-seconds", "600"}, {"login-account-lock-max-seconds", "60"}},
       {{"data-dir", ""}},

@@ -71,6 +71,8 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "endereço HOST:PORTA do serviço (porta 0: livre)"},
       {"database", "ZUMBRA_DATABASE", "",
        "postgresql://… para usar PostgreSQL; vazio usa o SQLite da pasta dos dados"},
+      {"database-connections", "ZUMBRA_DATABASE_CONNECTIONS", "8",
+       "conexões com o banco: uma para as gravações, as demais para leituras ao mesmo tempo"},
       {"allowed-origins", "ZUMBRA_ALLOWED_ORIGINS",
        "app://main,http://127.0.0.1:1420,http://localhost:1420",
        "origens aceitas do navegador, separadas por vírgula"},
@@ -245,6 +247,8 @@ Settings settings_from(const SettingValues& values) {
     throw ConfigError("a pasta dos dados (data-dir) não pode ser vazia");
   settings.data_dir = text("data-dir");
   settings.database_url = text("database");
+  settings.database_connections =
+      static_cast<std::size_t>(integer_in(values, "database-connections", 2, 64));
   settings.allowed_origins = split_list(text("allowed-origins"));
   parse_listen(text("listen"), settings);
   settings.server.max_body_bytes =

@@ -19,6 +19,8 @@ namespace zumbra::app {
 struct Settings {
   std::filesystem::path data_dir = "var";
   std::string database_url;  // empty: SQLite file in data_dir
+  // Connections to the database: one for writes, the rest for reads side by side.
+  std::size_t database_connections = 8;
   std::vector<std::string> allowed_origins;
   http::ServerOptions server;
   std::filesystem::path jwt_key_file;  // empty: data_dir / "jwt.key"

@@ -35,7 +35,8 @@
 namespace zumbra::app {
 
 std::unique_ptr<storage::Database> open_storage(const Settings& settings) {
-  auto db = storage::open_database(settings.database_url, settings.data_dir);
+  auto db = storage::open_database(settings.database_url, settings.data_dir,
+                                   settings.database_connections);
   const int applied = storage::apply_migrations(*db, storage::all_migrations(), now_epoch_ms());
   log_event("info", "storage_ready",
             {{"engine", db->engine_name()}, {"migrationsApplied", applied}});

@@ -70,7 +70,7 @@ void publish(const records::DispatchDeps& deps, const std::string& store_id) {
 void register_courier_app_routes(http::Router& router, const records::DispatchDeps& deps) {
   router.get("/courier/routes", [&deps](const http::RequestContext& context) {
     const auth::Caller me = require_courier(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       nlohmann::json mine = nlohmann::json::array();
       // Routes still out when their shift closed stay in the app until he finishes them.
       std::vector<std::string> shift_ids;
@@ -92,8 +92,9 @@ void register_courier_app_routes(http::Router& router, const records::DispatchDe
           }
         }
       }
-      return http::json_response(200, mine);
+      return mine;
     });
+    return http::json_response(200, answer);
   });
 
   router.post("/courier/routes/{routeId}/dispatch", [&deps](const http::RequestContext& context) {

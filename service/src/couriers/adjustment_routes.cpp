@@ -19,11 +19,12 @@ constexpr std::size_t kMaxNoteChars = 80;
 void register_adjustment_routes(http::Router& router, const records::DispatchDeps& deps) {
   router.get("/shift/{shiftId}/adjustments", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, shift_adjustments(deps.db, shift.id));
+      return shift_adjustments(deps.db, shift.id);
     });
+    return http::json_response(200, answer);
   });
 
   router.post(

@@ -135,11 +135,12 @@ void register_courier_routes(http::Router& router, const records::DispatchDeps& 
 
   router.get("/shift/{shiftId}/motoboys", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, shift_roster(deps.db, shift.id));
+      return shift_roster(deps.db, shift.id);
     });
+    return http::json_response(200, answer);
   });
 
   router.post("/shift/{shiftId}/motoboy", [&deps](const http::RequestContext& context) {
@@ -189,39 +190,39 @@ void register_courier_routes(http::Router& router, const records::DispatchDeps& 
 
   router.get("/shift/{shiftId}/daily-rates", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, daily_rates(deps.db, caller.store_id, shift.id));
+      return daily_rates(deps.db, caller.store_id, shift.id);
     });
+    return http::json_response(200, answer);
   });
 
-  router.get(
-      "/shift/motoboy/{motoboyId}/daily-rate-suggestion",
-      [&deps](const http::RequestContext& context) {
-        const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-        const std::string& motoboy_id = context.params.at("motoboyId");
-        return deps.db.transaction([&] {
-          require_store_courier(deps.db, caller.store_id, motoboy_id);
-          const auto last = deps.db.query_one(
-              "SELECT sc.daily_rate_cents FROM shift_couriers sc"
-              " JOIN shifts s ON s.id = sc.shift_id"
-              " WHERE sc.motoboy_id = ? AND s.store_id = ? AND sc.daily_rate_cents IS NOT"
-              " NULL ORDER BY sc.scheduled_at DESC LIMIT 1",
-              {motoboy_id, caller.store_id});
-          if (last) {
-            return http::json_response(
-                200, {{"dailyRate", money::reais(last->integer(0))}, {"source", "last"}});
-          }
-          const auto store = deps.db.query_one(
-              "SELECT default_daily_rate_cents FROM stores WHERE id = ?", {caller.store_id});
-          if (store && !store->is_null(0)) {
-            return http::json_response(
-                200, {{"dailyRate", money::reais(store->integer(0))}, {"source", "store_default"}});
-          }
-          return http::json_response(200, {{"dailyRate", nullptr}, {"source", "none"}});
-        });
-      });
+  router.get("/shift/motoboy/{motoboyId}/daily-rate-suggestion", [&deps](const http::RequestContext&
+                                                                             context) {
+    const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
+    const std::string& motoboy_id = context.params.at("motoboyId");
+    const nlohmann::json answer = deps.db.read_transaction([&] {
+      require_store_courier(deps.db, caller.store_id, motoboy_id);
+      const auto last = deps.db.query_one(
+          "SELECT sc.daily_rate_cents FROM shift_couriers sc"
+          " JOIN shifts s ON s.id = sc.shift_id"
+          " WHERE sc.motoboy_id = ? AND s.store_id = ? AND sc.daily_rate_cents IS NOT"
+          " NULL ORDER BY sc.scheduled_at DESC LIMIT 1",
+          {motoboy_id, caller.store_id});
+      if (last) {
+        return nlohmann::json{{"dailyRate", money::reais(last->integer(0))}, {"source", "last"}};
+      }
+      const auto store = deps.db.query_one(
+          "SELECT default_daily_rate_cents FROM stores WHERE id = ?", {caller.store_id});
+      if (store && !store->is_null(0)) {
+        return nlohmann::json{{"dailyRate", money::reais(store->integer(0))},
+                              {"source", "store_default"}};
+      }
+      return nlohmann::json{{"dailyRate", nullptr}, {"source", "none"}};
+    });
+    return http::json_response(200, answer);
+  });
 
   router.patch("/shift/{shiftId}/motoboy/{motoboyId}/daily-rate", [&deps](
                                                                       const http::RequestContext&

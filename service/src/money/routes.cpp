@@ -137,7 +137,7 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
   router.get(
       "/shift/{shiftId}/pending-cancellations", [&deps](const http::RequestContext& context) {
         const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-        return deps.db.transaction([&] {
+        const nlohmann::json answer = deps.db.read_transaction([&] {
           const auto shift = shifts::ShiftRepository(deps.db).require(caller.store_id,
                                                                       context.params.at("shiftId"));
           const auto setting = deps.db.query_one(
@@ -176,13 +176,14 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
                  {"payFee",
                   row.boolean(8) ? nlohmann::json(row.boolean(9)) : nlohmann::json(nullptr)}});
           }
-          return http::json_response(200, list);
+          return list;
         });
+        return http::json_response(200, answer);
       });
 
   router.get("/shift/{shiftId}/missing-fees", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
       const auto setting = deps.db.query_one(
@@ -226,8 +227,9 @@ void register_money_routes(http::Router& router, const records::DispatchDeps& de
           }
         }
       }
-      return http::json_response(200, list);
+      return list;
     });
+    return http::json_response(200, answer);
   });
 }
 

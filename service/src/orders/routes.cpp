@@ -77,7 +77,7 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
     const bool include_held = include_held_orders(context.request.query);
     return records::cached_json_read(deps.read_cache, caller.store_id, context.request, [&] {
       // Rows are read in one transaction; the answer is written after it ends.
-      const storage::Rows rows = deps.db.transaction([&] {
+      const storage::Rows rows = deps.db.read_transaction([&] {
         shifts::ShiftRepository(deps.db).require(caller.store_id, shift_id);
         return deps.db.query(order_select() + "WHERE o.shift_id = ?" +
                                  (include_held ? "" : std::string(kNotFromHeldList)) +
@@ -90,11 +90,12 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
 
   router.get("/order/{orderId}", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
-      const OrderState order =
+    const nlohmann::json order = deps.db.read_transaction([&] {
+      const OrderState state =
           require_order_state(deps.db, caller.store_id, context.params.at("orderId"));
-      return http::json_response(200, order_json(deps.db, order.id));
+      return order_json(deps.db, state.id);
     });
+    return http::json_response(200, order);
   });
 
   // The customer came to the counter: the order leaves the panel but stays on record.

@@ -38,18 +38,20 @@ ProblemRow require_problem(storage::Database& db, const std::string& store_id,
 void register_problem_routes(http::Router& router, const records::DispatchDeps& deps) {
   router.get("/order/delivery-problems", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
-      return http::json_response(200, {{"problems", open_problems(deps.db, caller.store_id)}});
+    const nlohmann::json answer = deps.db.read_transaction([&] {
+      return nlohmann::json{{"problems", open_problems(deps.db, caller.store_id)}};
     });
+    return http::json_response(200, answer);
   });
 
   router.get("/shift/{shiftId}/delivery-problems", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json answer = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, {{"problems", shift_problems(deps.db, shift.id)}});
+      return nlohmann::json{{"problems", shift_problems(deps.db, shift.id)}};
     });
+    return http::json_response(200, answer);
   });
 
   // The store lets the courier come back before the usual wait is over.
@@ -91,7 +93,7 @@ void register_problem_routes(http::Router& router, const records::DispatchDeps& 
   router.get(
       "/order/delivery-problem/{problemId}/photo", [&deps](const http::RequestContext& context) {
         const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-        const ProblemRow problem = deps.db.transaction([&] {
+        const ProblemRow problem = deps.db.read_transaction([&] {
           return require_problem(deps.db, caller.store_id, context.params.at("problemId"));
         });
         return photo_response(deps.data_dir, caller.store_id, problem.photo_file);
@@ -99,7 +101,7 @@ void register_problem_routes(http::Router& router, const records::DispatchDeps& 
 
   router.get("/order/{orderId}/delivery-photo", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    const auto file = deps.db.transaction([&] {
+    const auto file = deps.db.read_transaction([&] {
       const auto order =
           orders::require_order_state(deps.db, caller.store_id, context.params.at("orderId"));
       return deps.db.query_one("SELECT delivery_photo_file FROM orders WHERE id = ?", {order.id})

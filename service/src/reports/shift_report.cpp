@@ -189,7 +189,7 @@ void write_courier(records::JsonWriter& out, const CourierInput& courier, bool s
 
 ReportInput gather_report(storage::Database& db, const std::string& store_id,
                           const std::string& shift_id) {
-  return db.transaction([&] {
+  return db.read_transaction([&] {
     const auto setting =
         db.query_one("SELECT single_fee_for_grouped_orders FROM stores WHERE id = ?", {store_id});
     return ReportInput{setting && setting->boolean(0), gather_couriers(db, shift_id)};

@@ -45,7 +45,7 @@ void write_stop(records::JsonWriter& out, const storage::Row& stop) {
 }  // namespace
 
 RouteRows fetch_route_rows(storage::Database& db, const std::string& shift_id) {
-  return db.transaction([&] {
+  return db.read_transaction([&] {
     RouteRows rows;
     rows.routes = db.query(
         "SELECT r.id, r.status, r.dispatched_at, r.completed_at, r.motoboy_id, cp.phone, u.name"

@@ -70,11 +70,12 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
 
   router.get("/route/shift/{shiftId}/motoboys", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    return deps.db.transaction([&] {
+    const nlohmann::json free = deps.db.read_transaction([&] {
       const auto shift =
           shifts::ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
-      return http::json_response(200, couriers::free_couriers(deps.db, shift.id));
+      return couriers::free_couriers(deps.db, shift.id);
     });
+    return http::json_response(200, free);
   });
 
   router.post("/route", [&deps](const http::RequestContext& context) {

@@ -82,7 +82,7 @@ void register_shift_routes(http::Router& router, const records::DispatchDeps& de
 
   router.get("/shift/{shiftId}/report", [&deps](const http::RequestContext& context) {
     const auth::Caller caller = records::require_staff(deps.authenticator, context.request);
-    const ShiftReportSource report = deps.db.transaction([&] {
+    const ShiftReportSource report = deps.db.read_transaction([&] {
       const Shift shift =
           ShiftRepository(deps.db).require(caller.store_id, context.params.at("shiftId"));
       return read_shift_report(deps.db, caller.store_id, shift);

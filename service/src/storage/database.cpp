@@ -1,66 +1,50 @@
 #include "storage/database.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace zumbra::storage {
+namespace {
 
-const std::optional<std::string>& Row::at(std::size_t column) const {
-  if (column >= values_.size()) throw StorageError("column index out of range");
-  return values_[column];
-}
+// The transactions open on this thread, one per database at most (inner ones join it).
+struct OpenTransaction {
+  const Database* db;
+  Connection* connection;
+  bool writes;
+};
+thread_local std::vector<OpenTransaction> open_transactions;
 
-bool Row::is_null(std::size_t column) const {
-  return !at(column).has_value();
-}
+}  // namespace
 
-const std::string& Row::text(std::size_t column) const {
-  const auto& value = at(column);
-  if (!value) throw StorageError("unexpected null column");
-  return *value;
-}
+Database::Database(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {}
 
-std::optional<std::string> Row::optional_text(std::size_t column) const {
-  return at(column);
-}
+Database::~Database() = default;
 
-std::int64_t Row::integer(std::size_t column) const {
-  const std::string& value = text(column);
-  std::int64_t out = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
-  if (error != std::errc() || end != value.data() + value.size()) {
-    throw StorageError("column is not an integer");
+Connection* Database::joined(bool writes) const {
+  for (const OpenTransaction& open : open_transactions) {
+    if (open.db != this) continue;
+    if (writes && !open.writes) {
+      throw StorageError("escrita dentro de uma transação só de leitura");
+    }
+    return open.connection;
   }
-  return out;
-}
-
-std::optional<std::int64_t> Row::optional_integer(std::size_t column) const {
-  if (is_null(column)) return std::nullopt;
-  return integer(column);
-}
-
-double Row::real(std::size_t column) const {
-  const std::string& value = text(column);
-  double out = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
-  if (error != std::errc() || end != value.data() + value.size()) {
-    throw StorageError("column is not a number");
-  }
-  return out;
-}
-
-std::optional<double> Row::optional_real(std::size_t column) const {
-  if (is_null(column)) return std::nullopt;
-  return real(column);
+  return nullptr;
 }
 
 std::int64_t Database::execute(std::string_view sql, const SqlParams& params) {
-  std::lock_guard lock(mutex_);
-  return run_execute(sql, params);
+  std::int64_t changes = 0;
+  if (Connection* connection = joined(kWrites)) {
+    connection->run(sql, params, &changes);
+    return changes;
+  }
+  const ConnectionPool::Lease lease = pool_->writer();
+  lease.connection().run(sql, params, &changes);
+  return changes;
 }
 
 Rows Database::query(std::string_view sql, const SqlParams& params) {
-  std::lock_guard lock(mutex_);
-  return run_query(sql, params);
+  if (Connection* connection = joined(kReadsOnly)) return connection->run(sql, params, nullptr);
+  const ConnectionPool::Lease lease = pool_->reader();
+  return lease.connection().run(sql, params, nullptr);
 }
 
 std::optional<Row> Database::query_one(std::string_view sql, const SqlParams& params) {
@@ -69,9 +53,32 @@ std::optional<Row> Database::query_one(std::string_view sql, const SqlParams& pa
   return std::move(rows.front());
 }
 
-void Database::rollback_quietly() noexcept {
+void Database::schema_changed() {
+  pool_->schema_changed();
+}
+
+Database::Scope::Scope(Database& db, bool writes) : db_(db) {
+  if (db.joined(writes) != nullptr) return;
+  lease_.emplace(writes ? db.pool_->writer() : db.pool_->reader());
+  Connection& connection = lease_->connection();
+  connection.begin(writes ? TransactionKind::kWrite : TransactionKind::kRead);
+  open_transactions.push_back({&db, &connection, writes});
+}
+
+void Database::Scope::commit() {
+  if (!lease_) return;
+  lease_->connection().commit();
+  committed_ = true;  // a failed COMMIT is rolled back below
+}
+
+Database::Scope::~Scope() {
+  if (!lease_) return;
+  const auto open = std::find_if(open_transactions.begin(), open_transactions.end(),
+                                 [&](const OpenTransaction& t) { return t.db == &db_; });
+  if (open != open_transactions.end()) open_transactions.erase(open);
+  if (committed_) return;
   try {
-    rollback();
+    lease_->connection().rollback();
   } catch (...) {
     // The original failure is the one worth reporting.
   }

@@ -1,61 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
-#include <vector>
+
+#include "storage/connection_pool.h"
+#include "storage/rows.h"
 
 // The one door to stored data. Statements are written in portable SQL with
 // `?` placeholders; values always travel as bound parameters.
 namespace zumbra::storage {
 
-using SqlParam = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
-using SqlParams = std::vector<SqlParam>;
-
-class StorageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A unique, foreign-key or check constraint refused the write.
-class ConstraintError : public StorageError {
- public:
-  using StorageError::StorageError;
-};
-
-// One result row. Both engines hand values over as text (or null), so the
-// readers below behave the same whichever engine produced them.
-class Row {
- public:
-  explicit Row(std::vector<std::optional<std::string>> values) : values_(std::move(values)) {}
-
-  std::size_t size() const { return values_.size(); }
-  bool is_null(std::size_t column) const;
-  const std::string& text(std::size_t column) const;
-  std::optional<std::string> optional_text(std::size_t column) const;
-  std::int64_t integer(std::size_t column) const;
-  std::optional<std::int64_t> optional_integer(std::size_t column) const;
-  double real(std::size_t column) const;
-  std::optional<double> optional_real(std::size_t column) const;
-  bool boolean(std::size_t column) const { return integer(column) != 0; }
-
- private:
-  const std::optional<std::string>& at(std::size_t column) const;
-  std::vector<std::optional<std::string>> values_;
-};
-
-using Rows = std::vector<Row>;
-
-// Every call is serialised on one connection; a transaction holds the
-// connection for its whole length, and transactions opened inside it join it.
+// Writes go through one connection, one transaction after another, as they always have: a write
+// transaction holds it for its whole length. Reads outside a transaction take any free read
+// connection and see everything committed. A transaction (of either kind) opened inside another
+// on the same thread joins it.
 class Database {
  public:
-  virtual ~Database() = default;
+  virtual ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
@@ -64,48 +28,65 @@ class Database {
   Rows query(std::string_view sql, const SqlParams& params = {});
   std::optional<Row> query_one(std::string_view sql, const SqlParams& params = {});
 
+  // Everything `work` does commits together or not at all.
   template <typename Work>
   auto transaction(Work&& work) -> decltype(work()) {
-    std::lock_guard lock(mutex_);
-    const bool outermost = depth_ == 0;
-    if (outermost) begin();
-    ++depth_;
-    DepthGuard guard{depth_};
-    try {
-      if constexpr (std::is_void_v<decltype(work())>) {
-        work();
-        if (outermost) commit();
-      } else {
-        auto result = work();
-        if (outermost) commit();
-        return result;
-      }
-    } catch (...) {
-      if (outermost) rollback_quietly();
-      throw;
-    }
+    return run_in(kWrites, std::forward<Work>(work));
   }
+
+  // Several reads that must agree with one another: they see one snapshot of committed data,
+  // beside the writes rather than behind them. Writing inside one is a programming error.
+  template <typename Work>
+  auto read_transaction(Work&& work) -> decltype(work()) {
+    return run_in(kReadsOnly, std::forward<Work>(work));
+  }
+
+  // A migration changed the schema: statements are prepared afresh on every connection.
+  void schema_changed();
 
   virtual std::string_view engine_name() const = 0;
 
  protected:
-  Database() = default;
-
-  virtual std::int64_t run_execute(std::string_view sql, const SqlParams& params) = 0;
-  virtual Rows run_query(std::string_view sql, const SqlParams& params) = 0;
-  virtual void begin() = 0;
-  virtual void commit() = 0;
-  virtual void rollback() = 0;
+  explicit Database(std::unique_ptr<ConnectionPool> pool);
 
  private:
-  struct DepthGuard {
-    int& depth;
-    ~DepthGuard() { --depth; }
-  };
-  void rollback_quietly() noexcept;
+  static constexpr bool kWrites = true;
+  static constexpr bool kReadsOnly = false;
 
-  std::recursive_mutex mutex_;
-  int depth_ = 0;
+  // A transaction on the calling thread: begun on a leased connection when it is the outermost,
+  // joined otherwise; rolled back unless committed.
+  class Scope {
+   public:
+    Scope(Database& db, bool writes);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    void commit();
+
+   private:
+    Database& db_;
+    std::optional<ConnectionPool::Lease> lease_;  // empty when this joined an enclosing one
+    bool committed_ = false;
+  };
+
+  template <typename Work>
+  auto run_in(bool writes, Work&& work) -> decltype(work()) {
+    Scope scope(*this, writes);
+    if constexpr (std::is_void_v<decltype(work())>) {
+      work();
+      scope.commit();
+    } else {
+      auto result = work();
+      scope.commit();
+      return result;
+    }
+  }
+
+  // The connection of the calling thread's transaction on this database, if it has one; throws
+  // when it reads only and `writes` is asked for.
+  Connection* joined(bool writes) const;
+
+  std::unique_ptr<ConnectionPool> pool_;
 };
 
 }  // namespace zumbra::storage

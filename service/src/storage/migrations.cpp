@@ -47,7 +47,11 @@ int apply_migrations(Database& db, const std::vector<Migration>& migrations, std
                  {std::int64_t{migration.version}, std::string(migration.name), now_ms});
       return true;
     });
-    if (ran) ++applied;
+    if (ran) {
+      ++applied;
+      // Statements prepared before the step may describe tables it changed.
+      db.schema_changed();
+    }
   }
   return applied;
 }

@@ -11,7 +11,9 @@ bool is_postgres_url(const std::string& url) {
 }
 
 std::unique_ptr<Database> open_database(const std::string& database_url,
-                                        const std::filesystem::path& data_dir) {
+                                        const std::filesystem::path& data_dir,
+                                        std::size_t connections) {
+  const std::size_t readers = connections > 1 ? connections - 1 : 1;
   if (database_url.empty()) {
     // The file holds password and token hashes: a new data directory is
     // private to the service's user.
@@ -20,7 +22,7 @@ std::unique_ptr<Database> open_database(const std::string& database_url,
     }
     const std::filesystem::path file = data_dir / "zumbra.db";
     const bool created = create_private_file(file);
-    auto db = std::make_unique<SqliteDatabase>(file);
+    auto db = std::make_unique<SqliteDatabase>(file, readers);
     if (created) {
       keep_private_if_present(file.string() + "-wal");
       keep_private_if_present(file.string() + "-shm");
@@ -28,7 +30,9 @@ std::unique_ptr<Database> open_database(const std::string& database_url,
     warn_if_readable_by_others(data_dir, file);
     return db;
   }
-  if (is_postgres_url(database_url)) return std::make_unique<PostgresDatabase>(database_url);
+  if (is_postgres_url(database_url)) {
+    return std::make_unique<PostgresDatabase>(database_url, readers);
+  }
   throw StorageError("endereço de banco não reconhecido: use postgresql://…");
 }
 

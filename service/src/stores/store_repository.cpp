@@ -24,7 +24,7 @@ storage::SqlParam optional_param(const std::optional<std::string>& value) {
 
 std::optional<Store> StoreRepository::find(const std::string& store_id) const {
   if (!is_record_id(store_id)) return std::nullopt;
-  return db_.transaction([&]() -> std::optional<Store> {
+  return db_.read_transaction([&]() -> std::optional<Store> {
     const auto row = db_.query_one(
         "SELECT id, name, latitude, longitude, motoboy_contact, ask_daily_rate_on_schedule,"
         " single_fee_for_grouped_orders, default_daily_rate_cents, default_delivery_minutes,"

@@ -9,9 +9,9 @@ std::string engine_label(const ::testing::TestParamInfo<Engine>& info) {
   return info.param == Engine::kSqlite ? "Sqlite" : "Postgres";
 }
 
-std::unique_ptr<storage::Database> EngineDatabase::open(Engine engine) {
+std::unique_ptr<storage::Database> EngineDatabase::open(Engine engine, std::size_t readers) {
   if (engine == Engine::kSqlite) {
-    return std::make_unique<storage::SqliteDatabase>(dir_.path() / "zumbra.db");
+    return std::make_unique<storage::SqliteDatabase>(dir_.path() / "zumbra.db", readers);
   }
   if (!schema_) {
     const auto url = test_pg_url();
@@ -22,7 +22,7 @@ std::unique_ptr<storage::Database> EngineDatabase::open(Engine engine) {
     }
     schema_ = std::make_unique<PgScratchSchema>(*url);
   }
-  return std::make_unique<storage::PostgresDatabase>(schema_->url());
+  return std::make_unique<storage::PostgresDatabase>(schema_->url(), readers);
 }
 
 }  // namespace zumbra::testing

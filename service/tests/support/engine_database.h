@@ -22,7 +22,7 @@ class EngineDatabase {
   // A database of the engine, each call another instance of the same one (as several service
   // instances, or a second process, would open it). Null when PostgreSQL is not configured
   // (skip_reason() says so); a test failure too when ZUMBRA_REQUIRE_PG=1.
-  std::unique_ptr<storage::Database> open(Engine engine);
+  std::unique_ptr<storage::Database> open(Engine engine, std::size_t readers = 4);
   const std::string& skip_reason() const { return skip_reason_; }
 
  private:
