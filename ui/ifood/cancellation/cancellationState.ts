@@ -119,8 +119,9 @@ export function cancellationBody(state: CancellationState): CancellationBody {
 
 /** "Fechar" once there is nothing more to do here (or a doubtful failure to look into). */
 export function closeLabel(state: CancellationState): "Fechar" | "Voltar" {
-  const body = cancellationBody(state);
-  return body === "form" && state.submitError === "" ? "Voltar" : "Fechar";
+  const emptyList = !state.loading && state.reasons !== null && state.reasons.length === 0;
+  const done = state.sent || emptyList || state.reasonsError !== "" || state.submitError !== "";
+  return done ? "Fechar" : "Voltar";
 }
 
 /** A failure blocks the submit until the reason or the note changes. */

@@ -55,14 +55,8 @@ describe("buildIfoodOrderViews", () => {
   });
 
   it("fills what the service left out", () => {
-    const {
-      fulfillment: _f,
-      dispatchedByGestor: _d,
-      ...bare
-    } = {
-      ...rawIfoodOrder("o1"),
-      dispatchedByGestor: undefined,
-    };
+    const bare: Record<string, unknown> = { ...rawIfoodOrder("o1") };
+    delete bare.fulfillment;
     const [view] = views([bare]);
     expect(view).toMatchObject({
       fulfillment: "OWN_DELIVERY",
