@@ -7,8 +7,9 @@ import { StoreDesk } from "../support/store-api";
 
 // iFood orders that arrive while the store has no shift open wait outside the console. Once the
 // shift opens, their window asks what to do with each: one placed into the new shift, one
-// discarded, and the rest discarded all at once, which is offered only when every order left
-// was confirmed in the Gestor (here, one only after iFood confirms it while the window is open).
+// discarded, one never confirmed by iFood placed after the operator says he accepted it in the
+// Gestor, and the rest discarded all at once, which is offered only when every order left was
+// confirmed in the Gestor (here, one only after iFood confirms it while the window is open).
 
 interface HeldRecord {
   displayId: string | null;
@@ -38,7 +39,7 @@ async function waitingForDecision(): Promise<string[]> {
   return held.filter((order) => order.needsDecision).map((order) => order.displayId ?? "");
 }
 
-test("orders received with the shift closed are placed, discarded and discarded all in the new shift", async ({
+test("orders received with the shift closed are placed, accepted, discarded and discarded all in the new shift", async ({
   page,
 }) => {
   const street = { streetName: "Rua Visconde do Rio Branco", point: "near" } as const;
@@ -51,10 +52,19 @@ test("orders received with the shift closed are placed, discarded and discarded 
     const sent = await ifood.send({ displayId, streetNumber: displayId, confirmed, ...street });
     expect([sent.orderId, sent.heldReason]).toEqual([null, "NO_SHIFT"]);
   }
+  // Unconfirmed and created three minutes ago: past the two minutes before "Já aceitei no Gestor".
+  const longAgo = new Date(Date.now() - 3 * 60_000).toISOString();
+  await ifood.send({
+    displayId: "9305",
+    streetNumber: "9305",
+    confirmed: false,
+    ...street,
+    createdAt: longAgo,
+  });
 
   await signInToConsole(page, own.uiUrl, own.account("OWNER"));
   const waiting = page.getByRole("region", { name: "Pedidos do iFood na espera" });
-  for (const displayId of ["9301", "9302", "9303", "9304"]) {
+  for (const displayId of ["9301", "9302", "9303", "9304", "9305"]) {
     await expect(waiting).toContainText(`#${displayId}`);
   }
 
@@ -75,6 +85,17 @@ test("orders received with the shift closed are placed, discarded and discarded 
   await expect(discardOne).toContainText("O descarte não cancela o pedido no iFood.");
   await discardOne.getByRole("button", { name: "Descartar" }).click();
   await expect(heldItem(page, "9302")).toHaveCount(0);
+
+  // The operator accepted #9305 in the Gestor himself; it then counts as confirmed.
+  await expect(heldItem(page, "9305")).toContainText("Aguardando confirmação no Gestor");
+  await heldItem(page, "9305").getByRole("button", { name: "Já aceitei no Gestor" }).click();
+  const accept = page.getByRole("alertdialog", { name: "Informar aceite no Gestor?" });
+  await accept.getByRole("button", { name: "Informar aceite" }).click();
+  await expect(heldItem(page, "9305")).toContainText("Confirmado no iFood");
+  await expect(heldItem(page, "9305")).toContainText(/Aceite informado às \d\d:\d\d/);
+  await heldItem(page, "9305").getByRole("button", { name: "Colocar nos Pendentes" }).click();
+  await expect(heldItem(page, "9305")).toHaveCount(0);
+  await expect(pendingCard(page, "9305")).toBeVisible();
   expect(await waitingForDecision()).toEqual(expect.arrayContaining(["9303", "9304"]));
   expect(await waitingForDecision()).toHaveLength(2);
 
@@ -99,6 +120,7 @@ test("orders received with the shift closed are placed, discarded and discarded 
   await expect(banner).toHaveCount(0);
   expect(await waitingForDecision()).toEqual([]);
   await expect(pendingCard(page, "9301")).toBeVisible();
+  await expect(pendingCard(page, "9305")).toBeVisible();
   for (const displayId of ["9302", "9303", "9304"]) {
     await expect(pendingPanel(page)).not.toContainText(`#${displayId}`);
   }

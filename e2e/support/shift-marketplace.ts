@@ -31,6 +31,8 @@ export interface EveningOrder {
   changeFor?: number;
   /** Already confirmed in the Gestor de Pedidos when it arrives (true unless said otherwise). */
   confirmed?: boolean;
+  /** When iFood created it (ISO-8601); now when absent. */
+  createdAt?: string;
 }
 
 export interface SentOrder {
