@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build ui-build native-build run run-browser run-service test test-sanitize test-ui test-native test-e2e format lint bench bench-service bench-realtime bench-ui fuzz clean
+.PHONY: all setup build ui-build native-build run run-browser run-service test test-sanitize test-ui test-native test-e2e format lint bench bench-service bench-service-soak bench-realtime bench-ui fuzz clean
 
 all: build
 
@@ -70,8 +70,13 @@ bench: build
 fuzz: setup
 	@scripts/fuzz 300
 
+# Paired runs against pre-serialised baselines, and a write mix; both engines, 1/2/4 threads.
 bench-service: build
 	@scripts/bench-service
+
+# Ten minutes of writes and uncached reads against one service, its memory sampled throughout.
+bench-service-soak: build
+	@scripts/bench-service soak
 
 bench-realtime: build
 	@cd e2e && BUILD_DIR=$(BUILD_DIR) node realtime/bench/bench-realtime.mjs
