@@ -343,6 +343,7 @@ async function printTheReport(page: Page, report: Locator, closed: ClosedShift) 
   await expect(everyone).toBeEnabled();
   const all = await printReport(page, everyone);
   expect(all.fileName).toBe(`Relatorio ${STORE} ${localDay(closed.closedAt)} Todos`);
+  expect(all.pageSize).toMatch(/\(A4\)$/);
   expect(all.sheets).toHaveLength(3);
   const [summary = "", firstSheet = "", secondSheet = ""] = all.sheets;
   expect(sheetLines(summary)).toEqual([

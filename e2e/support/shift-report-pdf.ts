@@ -6,7 +6,8 @@ import { join } from "node:path";
 
 // The shift report as it comes out of the printer: a PDF button of the report dialog is
 // pressed (it puts the print document in the page and starts the print), Chromium prints the
-// page in print media to an A4 PDF, and poppler's pdftotext reads the sheets back as text.
+// page in print media to a PDF on the sheets the print style asks for, and poppler reads the
+// sheets back as text (pdftotext) and their size (pdfinfo).
 // Headless Chromium has no print dialog: its window.print() starts a print that never ends and
 // blocks every later one. So the page's print call is taken by a stand-in for the system's
 // dialog, which notes the file name offered (the document title), lets the test print the page
@@ -17,6 +18,8 @@ export interface PrintedReport {
   fileName: string;
   /** Each printed sheet's text, laid out as on paper. */
   sheets: string[];
+  /** The sheet size as pdfinfo names it ("595.276 x 841.89 pts (A4)"). */
+  pageSize: string;
 }
 
 declare global {
@@ -35,14 +38,17 @@ async function standInForPrintDialog(page: Page): Promise<void> {
   });
 }
 
-function pdfText(pdf: Buffer): string {
+function readPdf(pdf: Buffer): { text: string; pageSize: string } {
   const dir = mkdtempSync(join(tmpdir(), "zumbra-e2e-report-"));
   try {
     const path = join(dir, "relatorio.pdf");
     writeFileSync(path, pdf);
-    return execFileSync("/usr/bin/pdftotext", ["-layout", "-enc", "UTF-8", path, "-"], {
+    const text = execFileSync("/usr/bin/pdftotext", ["-layout", "-enc", "UTF-8", path, "-"], {
       encoding: "utf8",
     });
+    const info = execFileSync("/usr/bin/pdfinfo", [path], { encoding: "utf8" });
+    const pageSize = /^Page size:\s*(.+)$/m.exec(info)?.[1]?.trim() ?? "";
+    return { text, pageSize };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
@@ -59,17 +65,17 @@ export async function printReport(page: Page, pdfButton: Locator): Promise<Print
   await page.emulateMedia({ media: "print" });
   let pdf: Buffer;
   try {
-    pdf = await page.pdf({ format: "A4", preferCSSPageSize: true, printBackground: true });
+    // The sheet size and margins are the print style's own (Chromium's default is Letter).
+    pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
   } finally {
     await page.emulateMedia({ media: "screen" });
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   }
   // Once printing ended the page has its own title back.
   await expect(page).toHaveTitle(pageTitle);
-  const sheets = pdfText(pdf)
-    .split("\f")
-    .filter((sheet) => sheet.trim() !== "");
-  return { fileName, sheets };
+  const { text, pageSize } = readPdf(pdf);
+  const sheets = text.split("\f").filter((sheet) => sheet.trim() !== "");
+  return { fileName, sheets, pageSize };
 }
 
 /** `text` with its runs of blanks (no-break ones included) made one space, for line checks. */
