@@ -1,5 +1,6 @@
-import { useEffect, useId } from "react";
+import { useEffect } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
 import { supportTrail } from "../../frame/supportTrail";
 import { useActionRegistry } from "../../service/useActionRegistry";
 import { needingDecision, type HeldOrder } from "./heldOrder";
@@ -15,10 +16,8 @@ import {
 } from "./heldTexts";
 import { dialogOrderView, showsDiscardAll } from "./heldView";
 import { HeldOrderItem } from "./HeldOrderItem";
-import { useCloseOnEscape } from "./useCloseOnEscape";
 import { useHeldOrderActions } from "./useHeldOrderActions";
 import { useTwoMinuteClock } from "./useTwoMinuteClock";
-import "../../frame/confirm/confirmDialog.css";
 import "../pending/card/statusPill.css";
 import "./heldOrders.css";
 
@@ -38,75 +37,57 @@ export function HeldOrdersDialog({ held, shiftOpen, onChanged, onClose }: HeldOr
   const listed = needingDecision(held);
   const now = useTwoMinuteClock(unconfirmedCreatedAts(listed));
   const locked = registry.anyRunning();
-  const titleId = useId();
   const close = () => {
     if (!locked) onClose();
   };
-  useCloseOnEscape(locked, onClose);
 
   useEffect(() => {
     supportTrail.window(HELD_DIALOG_TITLE);
   }, []);
 
   return (
-    <div
-      className="confirm-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) close();
-      }}
-    >
-      <div
-        className="confirm-dialog held-dialog"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-busy={locked || undefined}
-      >
-        <h2 id={titleId} className="confirm-dialog__title">
-          {HELD_DIALOG_TITLE}
-        </h2>
-        <p className="held-dialog__text">{HELD_DIALOG_TEXT}</p>
-        {listed.length === 0 ? (
-          <p className="held-dialog__empty">{HELD_DIALOG_EMPTY}</p>
-        ) : (
-          <ul className="held-dialog__list">
-            {listed.map((order) => (
-              <HeldOrderItem
-                key={order.id}
-                view={dialogOrderView(order, heldMemory(registry, order.id), {
-                  shiftOpen,
-                  now,
-                  locked,
-                })}
-                error={actions.errorOf(order.id)}
-                acceptError={actions.acceptErrorOf(order.id)}
-                onGestorAccept={() => void actions.informAccepted(order)}
-                onPlace={() => void actions.place(order)}
-                onDiscard={() => void actions.discard(order, discardTitle(order, "dialog"))}
-              />
-            ))}
-          </ul>
+    <ModalFrame title={HELD_DIALOG_TITLE} locked={locked} onClose={onClose} className="held-dialog">
+      <p className="held-dialog__text">{HELD_DIALOG_TEXT}</p>
+      {listed.length === 0 ? (
+        <p className="held-dialog__empty">{HELD_DIALOG_EMPTY}</p>
+      ) : (
+        <ul className="held-dialog__list">
+          {listed.map((order) => (
+            <HeldOrderItem
+              key={order.id}
+              view={dialogOrderView(order, heldMemory(registry, order.id), {
+                shiftOpen,
+                now,
+                locked,
+              })}
+              error={actions.errorOf(order.id)}
+              acceptError={actions.acceptErrorOf(order.id)}
+              onGestorAccept={() => void actions.informAccepted(order)}
+              onPlace={() => void actions.place(order)}
+              onDiscard={() => void actions.discard(order, discardTitle(order, "dialog"))}
+            />
+          ))}
+        </ul>
+      )}
+      <div className="held-dialog__footer">
+        {actions.errorOf(DISCARD_ALL_KEY) !== "" && (
+          <p className="held-dialog__footer-error" role="alert">
+            {actions.errorOf(DISCARD_ALL_KEY)}
+          </p>
         )}
-        <div className="held-dialog__footer">
-          {actions.errorOf(DISCARD_ALL_KEY) !== "" && (
-            <p className="held-dialog__footer-error" role="alert">
-              {actions.errorOf(DISCARD_ALL_KEY)}
-            </p>
-          )}
-          {showsDiscardAll(listed) && (
-            <Button
-              variant="danger"
-              disabled={locked}
-              onClick={() => void actions.discardAll(listed.length)}
-            >
-              {registry.isRunning(DISCARD_ALL_KEY) ? DISCARDING_ALL_LABEL : DISCARD_ALL_LABEL}
-            </Button>
-          )}
-          <Button variant="secondary" disabled={locked} onClick={close}>
-            Fechar
+        {showsDiscardAll(listed) && (
+          <Button
+            variant="danger"
+            disabled={locked}
+            onClick={() => void actions.discardAll(listed.length)}
+          >
+            {registry.isRunning(DISCARD_ALL_KEY) ? DISCARDING_ALL_LABEL : DISCARD_ALL_LABEL}
           </Button>
-        </div>
+        )}
+        <Button variant="secondary" disabled={locked} onClick={close}>
+          Fechar
+        </Button>
       </div>
-    </div>
+    </ModalFrame>
   );
 }

@@ -59,7 +59,7 @@ describe("MarkDeliveredDialog", () => {
     expect(markButton()).toHaveTextContent("Marcando…");
     expect(markButton()).toBeDisabled();
     fireEvent.keyDown(document, { key: "Escape" });
-    fireEvent.mouseDown(document.querySelector(".confirm-scrim") as Element);
+    fireEvent.mouseDown(document.querySelector(".modal-frame") as Element);
     fireEvent.click(screen.getByRole("button", { name: "Voltar" }));
     expect(onClose).not.toHaveBeenCalled();
 

@@ -1,5 +1,6 @@
-import { useEffect, useId, type ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { Button, type ButtonVariant } from "../controls/Button";
+import { ModalFrame } from "../dialog/ModalFrame";
 import "./confirmDialog.css";
 
 export interface RequestDialogProps {
@@ -22,57 +23,33 @@ export interface RequestDialogProps {
 /** A question whose answer is one request, sent from inside the dialog. */
 export function RequestDialog(props: RequestDialogProps) {
   const { sending, onClose } = props;
-  const titleId = useId();
   const messageId = useId();
 
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      if (!sending) onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [sending, onClose]);
-
   return (
-    <div
-      className="confirm-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && !sending) onClose();
-      }}
+    <ModalFrame
+      title={props.title}
+      role="alertdialog"
+      locked={sending}
+      onClose={onClose}
+      describedBy={messageId}
     >
-      <div
-        className="confirm-dialog"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-describedby={messageId}
-        aria-busy={sending || undefined}
-      >
-        <h2 id={titleId} className="confirm-dialog__title">
-          {props.title}
-        </h2>
-        {props.children}
-        <p id={messageId} className="confirm-dialog__message">
-          {props.message}
+      {props.children}
+      <p id={messageId} className="confirm-dialog__message">
+        {props.message}
+      </p>
+      {props.error !== null && (
+        <p className="confirm-dialog__error" role="alert">
+          {props.error}
         </p>
-        {props.error !== null && (
-          <p className="confirm-dialog__error" role="alert">
-            {props.error}
-          </p>
-        )}
-        <div className="confirm-dialog__actions">
-          <Button variant="secondary" autoFocus disabled={sending} onClick={onClose}>
-            {props.cancelLabel}
-          </Button>
-          <Button variant={props.confirmVariant} disabled={sending} onClick={props.onConfirm}>
-            {sending ? props.sendingLabel : props.confirmLabel}
-          </Button>
-        </div>
+      )}
+      <div className="confirm-dialog__actions">
+        <Button variant="secondary" autoFocus disabled={sending} onClick={onClose}>
+          {props.cancelLabel}
+        </Button>
+        <Button variant={props.confirmVariant} disabled={sending} onClick={props.onConfirm}>
+          {sending ? props.sendingLabel : props.confirmLabel}
+        </Button>
       </div>
-    </div>
+    </ModalFrame>
   );
 }

@@ -1,4 +1,6 @@
-import { useEffect, useId, type ReactNode } from "react";
+import type { ReactNode } from "react";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import type { ModalLook } from "../../frame/dialog/modalLooks";
 import "./accounts.css";
 
 export interface AccountDialogProps {
@@ -17,61 +19,43 @@ export interface AccountDialogProps {
   children: ReactNode;
 }
 
+const ACCOUNT_LOOK: ModalLook = {
+  panel: "account-dialog",
+  header: "account-dialog__header",
+  title: "modal-frame__title",
+  subtitle: "account-dialog__subtitle",
+  footer: "account-dialog__footer",
+};
+
 /**
- * The frame of the account dialogs. A click outside does not close it, so typed values are not
- * lost by a stray click; Escape does, unless something is running.
+ * The account dialogs' form: fields, the error line, and the footer's buttons. A press outside
+ * does not close it, so typed values are not lost by a stray click; Escape does, unless something
+ * is running. Its own questions are drawn above it.
  */
 export function AccountDialog(props: AccountDialogProps) {
-  const { busy, onClose } = props;
-  const titleId = useId();
-  const subtitleId = useId();
-
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" || busy) return;
-      event.preventDefault();
-      onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [busy, onClose]);
-
   return (
-    <div className="account-dialog-scrim">
-      <form
-        className="account-dialog"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-describedby={subtitleId}
-        aria-busy={busy || undefined}
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          props.onSubmit();
-        }}
-      >
-        <header>
-          <h2 id={titleId} className="account-dialog__title">
-            {props.title}
-          </h2>
-          <p id={subtitleId} className="account-dialog__subtitle">
-            {props.subtitle}
-          </p>
-        </header>
-        <div className="account-dialog__body">{props.children}</div>
-        {props.error !== null && (
-          <p className="account-dialog__error" role="alert">
-            {props.error}
-          </p>
-        )}
-        <footer className="account-dialog__footer">
+    <ModalFrame
+      title={props.title}
+      subtitle={props.subtitle}
+      locked={props.busy}
+      onClose={props.onClose}
+      closeOnBackdrop={false}
+      layer="beneath-questions"
+      look={ACCOUNT_LOOK}
+      onSubmit={props.onSubmit}
+      footer={
+        <>
           <div className="account-dialog__aside">{props.aside}</div>
           <div className="account-dialog__actions">{props.actions}</div>
-        </footer>
-      </form>
-    </div>
+        </>
+      }
+    >
+      <div className="account-dialog__body">{props.children}</div>
+      {props.error !== null && (
+        <p className="account-dialog__error" role="alert">
+          {props.error}
+        </p>
+      )}
+    </ModalFrame>
   );
 }

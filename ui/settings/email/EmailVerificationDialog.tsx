@@ -1,14 +1,16 @@
 import { useEffect, useState } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
 import { TextInput } from "../../frame/controls/TextInput";
 import { supportTrail } from "../../frame/supportTrail";
 import { api } from "../../service/api";
 import { codeComplete, groupCodeDigits } from "../../service/resetCode";
 import { userErrorText } from "../../service/userErrorText";
-import { ModalDialog } from "../feedback/ModalDialog";
 import { CONFIRM_FAILURE_TEXT, codeIntroLine, sendButtonLabel } from "./codeDialogTexts";
 import { waitingSeconds, type CodeSender, type CodeSenderState } from "./codeSender";
 import "./emailVerification.css";
+import "../../frame/confirm/confirmDialog.css";
+import "../feedback/modalDialog.css";
 
 export const CONFIRM_PATH = "/auth/email-verification/confirm";
 
@@ -41,7 +43,7 @@ export function EmailVerificationDialog(props: EmailVerificationDialogProps) {
       onClose();
     };
     return (
-      <ModalDialog title="Confirmar e-mail" locked={false} onClose={close}>
+      <ModalFrame title="Confirmar e-mail" locked={false} onClose={close}>
         <p className="modal-dialog__success" role="status">
           E-mail confirmado.
         </p>
@@ -50,7 +52,7 @@ export function EmailVerificationDialog(props: EmailVerificationDialogProps) {
             Fechar
           </Button>
         </div>
-      </ModalDialog>
+      </ModalFrame>
     );
   }
 
@@ -84,7 +86,7 @@ export function EmailVerificationDialog(props: EmailVerificationDialogProps) {
   };
 
   return (
-    <ModalDialog title="Confirmar e-mail" locked={confirming} onClose={onClose}>
+    <ModalFrame title="Confirmar e-mail" locked={confirming} onClose={onClose}>
       <p className="confirm-dialog__message">
         {codeIntroLine(state.sending, codeSent, state.maskedEmail)}
       </p>
@@ -134,6 +136,6 @@ export function EmailVerificationDialog(props: EmailVerificationDialogProps) {
           {confirming ? "Confirmando…" : "Confirmar e-mail"}
         </Button>
       </div>
-    </ModalDialog>
+    </ModalFrame>
   );
 }

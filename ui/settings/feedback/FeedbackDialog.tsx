@@ -1,5 +1,6 @@
 import { useEffect, useId, useReducer } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
 import { buildSettings } from "../../frame/config";
 import { APP_VERSION } from "../../frame/errorReport";
 import { isShellMode } from "../../frame/mode";
@@ -17,8 +18,9 @@ import {
   FEEDBACK_TEXT_LIMIT,
   type FeedbackKind,
 } from "./feedbackReport";
-import { ModalDialog } from "./ModalDialog";
 import "./feedback.css";
+import "../../frame/confirm/confirmDialog.css";
+import "./modalDialog.css";
 
 export const FEEDBACK_TITLE = "Sugestão ou reclamação";
 export const FEEDBACK_PATH = "/error-report";
@@ -67,7 +69,7 @@ export function FeedbackDialog({ online, onClose }: FeedbackDialogProps) {
 
   if (form.phase === "sent") {
     return (
-      <ModalDialog title={FEEDBACK_TITLE} locked={false} onClose={onClose} topmost>
+      <ModalFrame title={FEEDBACK_TITLE} locked={false} onClose={onClose} layer="topmost">
         <p className="modal-dialog__success" role="status">
           Enviado. Obrigado!
         </p>
@@ -76,12 +78,12 @@ export function FeedbackDialog({ online, onClose }: FeedbackDialogProps) {
             Fechar
           </Button>
         </div>
-      </ModalDialog>
+      </ModalFrame>
     );
   }
 
   return (
-    <ModalDialog title={FEEDBACK_TITLE} locked={sending} onClose={onClose} topmost>
+    <ModalFrame title={FEEDBACK_TITLE} locked={sending} onClose={onClose} layer="topmost">
       <div className="feedback__kinds">
         {KINDS.map(({ kind, label }) => (
           <label key={kind} className="feedback__kind">
@@ -145,6 +147,6 @@ export function FeedbackDialog({ online, onClose }: FeedbackDialogProps) {
           {sending ? "Enviando…" : "Enviar"}
         </Button>
       </div>
-    </ModalDialog>
+    </ModalFrame>
   );
 }

@@ -1,11 +1,13 @@
 import { useEffect, useId, useState } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
 import { supportTrail } from "../../frame/supportTrail";
 import { changePassword } from "../../service/api";
 import { PasswordField } from "../../service/PasswordField";
 import { userErrorText } from "../../service/userErrorText";
-import { ModalDialog } from "../feedback/ModalDialog";
 import { PASSWORD_CHANGE_FAILURE_TEXT, passwordChangeProblem } from "./passwordChange";
+import "../../frame/confirm/confirmDialog.css";
+import "../feedback/modalDialog.css";
 
 export interface ChangePasswordDialogProps {
   onClose: () => void;
@@ -49,7 +51,7 @@ export function ChangePasswordDialog({ onClose }: ChangePasswordDialogProps) {
 
   if (changed) {
     return (
-      <ModalDialog title="Alterar senha" locked={false} onClose={onClose}>
+      <ModalFrame title="Alterar senha" locked={false} onClose={onClose}>
         <p className="modal-dialog__success" role="status">
           Senha alterada.
         </p>
@@ -61,12 +63,12 @@ export function ChangePasswordDialog({ onClose }: ChangePasswordDialogProps) {
             Fechar
           </Button>
         </div>
-      </ModalDialog>
+      </ModalFrame>
     );
   }
 
   return (
-    <ModalDialog title="Alterar senha" locked={saving} onClose={onClose}>
+    <ModalFrame title="Alterar senha" locked={saving} onClose={onClose}>
       <div className="modal-dialog__fields">
         <div className="modal-dialog__field">
           <label htmlFor={currentId}>Senha atual</label>
@@ -133,6 +135,6 @@ export function ChangePasswordDialog({ onClose }: ChangePasswordDialogProps) {
           {saving ? "Salvando…" : "Alterar senha"}
         </Button>
       </div>
-    </ModalDialog>
+    </ModalFrame>
   );
 }

@@ -2,7 +2,8 @@ import { useEffect } from "react";
 import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import { formatMoney } from "../../orders/money/formatMoney";
-import { ShiftDialog } from "../schedule/ShiftDialog";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import { SHIFT_DIALOG_LOOK } from "../schedule/shiftDialogLook";
 import { AdjustmentForm } from "./AdjustmentForm";
 import { AdjustmentRow } from "./AdjustmentRow";
 import { adjustmentsTotal } from "./adjustmentTexts";
@@ -39,10 +40,11 @@ export function AdjustmentsDialog(props: AdjustmentsDialogProps) {
   }, []);
 
   return (
-    <ShiftDialog
+    <ModalFrame
+      look={SHIFT_DIALOG_LOOK}
       title={`Ajustes de ${courier.name}`}
       subtitle="Gorjetas, serviços extras e vales que alteram o relatório do turno, com o motivo."
-      maxHeight="80vh"
+      style={{ maxHeight: "80vh" }}
       locked={busy}
       onClose={props.onClose}
       className="shift-dialog--wide"
@@ -110,6 +112,6 @@ export function AdjustmentsDialog(props: AdjustmentsDialogProps) {
         onNote={adjustments.typeNote}
         onAdd={adjustments.add}
       />
-    </ShiftDialog>
+    </ModalFrame>
   );
 }

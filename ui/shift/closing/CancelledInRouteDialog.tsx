@@ -3,7 +3,8 @@ import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import type { PendingCancellation } from "../reconciliation/cancellations/pendingCancellations";
 import { CancelledOrderCard } from "../cancelled/CancelledOrderCard";
-import { ShiftDialog } from "../schedule/ShiftDialog";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import { SHIFT_DIALOG_LOOK } from "../schedule/shiftDialogLook";
 import { everyCancellationDecided } from "./closeSequence";
 import "./closing.css";
 
@@ -37,10 +38,11 @@ export function CancelledInRouteDialog({
   };
 
   return (
-    <ShiftDialog
+    <ModalFrame
+      look={SHIFT_DIALOG_LOOK}
       title="Entregas canceladas em rota"
       subtitle="Pedidos cancelados após o despacho. Defina se a taxa será paga antes de fechar o turno."
-      maxHeight="80vh"
+      style={{ maxHeight: "80vh" }}
       locked={busy}
       onClose={onBack}
       footer={
@@ -93,6 +95,6 @@ export function CancelledInRouteDialog({
           />
         ))}
       </div>
-    </ShiftDialog>
+    </ModalFrame>
   );
 }

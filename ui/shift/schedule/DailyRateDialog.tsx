@@ -3,7 +3,8 @@ import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import { MoneyInput } from "../../orders/money/MoneyInput";
 import type { OpenDailyRateDialog } from "./dailyRateDialogState";
-import { ShiftDialog } from "./ShiftDialog";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import { SHIFT_DIALOG_LOOK } from "./shiftDialogLook";
 
 export interface DailyRateDialogProps {
   dialog: OpenDailyRateDialog;
@@ -31,10 +32,11 @@ export function DailyRateDialog({ dialog, onType, onConfirm, onCancel }: DailyRa
       : `Alterar diária de ${dialog.courier.name}`;
   const labels = CONFIRM_LABELS[dialog.mode];
   return (
-    <ShiftDialog
+    <ModalFrame
+      look={SHIFT_DIALOG_LOOK}
       title={title}
       subtitle="Informe a diária do dia. Sem diária, informe 0."
-      maxHeight="80vh"
+      style={{ maxHeight: "80vh" }}
       locked={dialog.saving}
       onClose={onCancel}
       footer={
@@ -76,6 +78,6 @@ export function DailyRateDialog({ dialog, onType, onConfirm, onCancel }: DailyRa
           {dialog.error}
         </p>
       )}
-    </ShiftDialog>
+    </ModalFrame>
   );
 }

@@ -4,7 +4,8 @@ import { TextInput } from "../../frame/controls/TextInput";
 import { supportTrail } from "../../frame/supportTrail";
 import { PickerResults } from "./PickerResults";
 import type { ScheduleCandidate } from "./scheduleCandidate";
-import { ShiftDialog } from "./ShiftDialog";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import { SHIFT_DIALOG_LOOK } from "./shiftDialogLook";
 import { usePickerSearch } from "./usePickerSearch";
 import "./schedule.css";
 
@@ -26,10 +27,11 @@ export function SchedulePicker(props: SchedulePickerProps) {
   }, []);
 
   return (
-    <ShiftDialog
+    <ModalFrame
+      look={SHIFT_DIALOG_LOOK}
       title="Escalar motoboy"
       subtitle="Escala do turno"
-      maxHeight="70vh"
+      style={{ maxHeight: "70vh" }}
       locked={false}
       onClose={props.onClose}
       footer={
@@ -62,6 +64,6 @@ export function SchedulePicker(props: SchedulePickerProps) {
           {props.addError}
         </p>
       )}
-    </ShiftDialog>
+    </ModalFrame>
   );
 }

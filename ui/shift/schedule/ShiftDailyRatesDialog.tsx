@@ -2,7 +2,8 @@ import { useEffect, useState } from "react";
 import { Button } from "../../frame/controls/Button";
 import { supportTrail } from "../../frame/supportTrail";
 import { MoneyInput } from "../../orders/money/MoneyInput";
-import { ShiftDialog } from "./ShiftDialog";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import { SHIFT_DIALOG_LOOK } from "./shiftDialogLook";
 import {
   prefilledRateText,
   rateRowDetail,
@@ -52,10 +53,11 @@ export function ShiftDailyRatesDialog({
 
   const shownError = refusal ?? error;
   return (
-    <ShiftDialog
+    <ModalFrame
+      look={SHIFT_DIALOG_LOOK}
       title="Diária dos motoboys"
       subtitle="Confirme a diária de cada motoboy, com desconto para saída antecipada, se houver. Sem diária, informe 0."
-      maxHeight="80vh"
+      style={{ maxHeight: "80vh" }}
       locked={busy}
       onClose={onBack}
       footer={
@@ -97,6 +99,6 @@ export function ShiftDailyRatesDialog({
           {shownError}
         </p>
       )}
-    </ShiftDialog>
+    </ModalFrame>
   );
 }

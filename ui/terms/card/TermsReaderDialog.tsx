@@ -1,5 +1,5 @@
-import { useEffect, useId } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
 import { READER_NOT_CARRIED_TEXT } from "../messages";
 import { TermsText } from "../text/TermsText";
 import { TERMS_TITLE } from "../text/termsText";
@@ -14,49 +14,20 @@ export interface TermsReaderDialogProps {
 
 /** The terms to read; a panel that does not carry the terms in force says so instead. */
 export function TermsReaderDialog({ showsText, onClose }: TermsReaderDialogProps) {
-  const titleId = useId();
-
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [onClose]);
-
   return (
-    <div
-      className="confirm-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
-      <div
-        className="confirm-dialog terms-reader"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-      >
-        <h2 id={titleId} className="confirm-dialog__title">
-          {TERMS_TITLE}
-        </h2>
-        <div className="terms-reader__body">
-          {showsText ? (
-            <TermsText sectionHeading="h3" />
-          ) : (
-            <p className="confirm-dialog__message">{READER_NOT_CARRIED_TEXT}</p>
-          )}
-        </div>
-        <div className="confirm-dialog__actions">
-          <Button variant="secondary" autoFocus onClick={onClose}>
-            Fechar
-          </Button>
-        </div>
+    <ModalFrame title={TERMS_TITLE} onClose={onClose} className="terms-reader">
+      <div className="terms-reader__body">
+        {showsText ? (
+          <TermsText sectionHeading="h3" />
+        ) : (
+          <p className="confirm-dialog__message">{READER_NOT_CARRIED_TEXT}</p>
+        )}
       </div>
-    </div>
+      <div className="confirm-dialog__actions">
+        <Button variant="secondary" autoFocus onClick={onClose}>
+          Fechar
+        </Button>
+      </div>
+    </ModalFrame>
   );
 }
