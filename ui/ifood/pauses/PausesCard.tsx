@@ -1,3 +1,4 @@
+import { useSyncExternalStore } from "react";
 import { IfoodNoticeBox } from "../errors/IfoodNoticeBox";
 import type { IfoodErrorNotice } from "../errors/ifoodErrorNotice";
 import { listedPauses } from "./pause";
@@ -23,6 +24,8 @@ export interface PausesCardProps {
 export function PausesCard(props: PausesCardProps) {
   const { merchantId, sync, clock, canManage, loadNotice, onReload } = props;
   const actions = usePauseActions(props);
+  // Drawn again at every change of the store's pauses, running marks included.
+  useSyncExternalStore(sync.subscribe, sync.getVersion);
   const view = sync.view(merchantId, clock);
   const listed = listedPauses(view.pauses ?? [], clock);
   const busy = sync.isBusy(merchantId);
