@@ -1,16 +1,14 @@
 import { expect, test } from "@playwright/test";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { apiUrl, sandboxToken } from "../support/accounts";
 import { Courier } from "../support/courier";
 import { DesktopHarness } from "../support/desktop";
-import {
-  bodyHas,
-  keepScreenshot,
-  press,
-  signInOnDesktop,
-  waitAndPress,
-} from "../support/desktop-console";
+import { bodyHas, press, signInOnDesktop, waitAndPress } from "../support/desktop-console";
 import {
   buttonOnScreen,
+  keepScreenPicture,
   managedWindows,
   waitForWindow,
   type ManagedWindow,
@@ -25,11 +23,14 @@ import type { WebDriverSession } from "../support/webdriver";
 
 // Printing the shift report in the real window, under a window manager: the close sequence ends
 // on the report, its "Gerar PDF de todos" (pressed with the real mouse) opens the system's print
-// dialog over the window, and a cancel brings the user back to the report, the page still alive.
+// dialog over the window, and a cancel brings the user back to the report, the page still alive;
+// the report opened again from the pre-open screen prints to a PDF file ("Print to File").
 
 const harness = new DesktopHarness();
 const REPORT = '[role="dialog"].report-dialog';
 const reportShown = `return Boolean(document.querySelector(${JSON.stringify(REPORT)}));`;
+const printReady = `return [...document.querySelectorAll(${JSON.stringify(`${REPORT} button`)})].some(
+  (b) => b.textContent.trim() === "Gerar PDF de todos" && !b.disabled);`;
 
 // The print dialog: a modal dialog window of the program's, standing over its main window.
 const printDialogOver = (main: ManagedWindow) => (windows: ManagedWindow[]) =>
@@ -43,6 +44,38 @@ const printDialogOver = (main: ManagedWindow) => (windows: ManagedWindow[]) =>
 test.describe.serial("printing in the desktop window", () => {
   let owner: DemoAccount;
   let courierName: string;
+  let session: WebDriverSession;
+  let pointer: RealPointer;
+  let documents: string;
+
+  // Presses "Gerar PDF de todos" with the real mouse; the print dialog opens over the window.
+  async function openPrintDialog(main: ManagedWindow): Promise<ManagedWindow> {
+    await session.waitFor(printReady, "printing ready");
+    await pointer.click(await buttonOnScreen(session, REPORT, "Gerar PDF de todos"));
+    // The engine enumerates the printers first: on a busy machine that takes a while.
+    return waitForWindow(
+      harness.env,
+      printDialogOver(main),
+      "the print dialog over the window",
+      60_000,
+    );
+  }
+
+  async function waitForDialogClosed(main: ManagedWindow): Promise<void> {
+    await waitForWindow(
+      harness.env,
+      (windows) => (printDialogOver(main)(windows) ? undefined : main),
+      "the print dialog closed",
+    );
+  }
+
+  const mainWindow = () =>
+    waitForWindow(
+      harness.env,
+      (windows) =>
+        windows.find((w) => w.className === "com.zumbra.desktop" && w.transientFor === null),
+      "the program's window",
+    );
 
   test.beforeAll(async () => {
     // A store of this file's own in the run's service: its shift is opened and closed here.
@@ -60,76 +93,102 @@ test.describe.serial("printing in the desktop window", () => {
       dailyRate: 60,
     });
     await harness.start({ windowManager: true });
+    // "Print to File" saves into the user's documents folder, as xdg-user-dirs names it.
+    documents = join(harness.dataHome, "Documentos");
+    mkdirSync(documents, { recursive: true });
+    mkdirSync(join(harness.dataHome, "config"), { recursive: true });
+    writeFileSync(
+      join(harness.dataHome, "config", "user-dirs.dirs"),
+      `XDG_DOCUMENTS_DIR="${documents}"\n`,
+    );
+    pointer = new RealPointer(harness.env);
+    session = await harness.openProgram();
   });
   test.afterAll(async () => {
+    await session.end();
     await harness.stop();
   });
 
   test("the close sequence ends on the report; its print dialog opens over the window and a cancel returns to it", async () => {
     test.setTimeout(180_000);
-    const pointer = new RealPointer(harness.env);
-    const session: WebDriverSession = await harness.openProgram();
-    try {
-      await signInOnDesktop(session, owner);
-      await session.waitFor(bodyHas("Fechar turno"), "the open shift's console", 30_000);
+    await signInOnDesktop(session, owner);
+    await session.waitFor(bodyHas("Fechar turno"), "the open shift's console", 30_000);
 
-      await waitAndPress(session, "button", "Fechar turno");
-      await session.waitFor(
-        bodyHas("O turno será fechado e o relatório final, gerado."),
-        "the confirmation",
-      );
-      await press(session, '[role="alertdialog"] button', "Fechar turno");
-      await session.waitFor(reportShown, "the shift report", 30_000);
-      await session.waitFor(bodyHas(courierName), "the courier on the report");
-      await session.waitFor(
-        `return [...document.querySelectorAll(${JSON.stringify(`${REPORT} button`)})].some((b) =>
-           b.textContent.trim() === "Gerar PDF de todos" && !b.disabled);`,
-        "printing ready",
-      );
-      const pageTitle = await session.execute<string>("return document.title;");
+    await waitAndPress(session, "button", "Fechar turno");
+    await session.waitFor(
+      bodyHas("O turno será fechado e o relatório final, gerado."),
+      "the confirmation",
+    );
+    await press(session, '[role="alertdialog"] button', "Fechar turno");
+    await session.waitFor(reportShown, "the shift report", 30_000);
+    await session.waitFor(bodyHas(courierName), "the courier on the report");
+    const pageTitle = await session.execute<string>("return document.title;");
 
-      const main = await waitForWindow(
-        harness.env,
-        (windows) => windows.find((w) => w.className === "com.zumbra.desktop"),
-        "the program's window",
-      );
-      expect(printDialogOver(main)(await managedWindows(harness.env))).toBeUndefined();
+    const main = await mainWindow();
+    expect(printDialogOver(main)(await managedWindows(harness.env))).toBeUndefined();
+    const dialog = await openPrintDialog(main);
+    expect(dialog.className).toBe("com.zumbra.desktop");
+    expect(dialog.name).toMatch(/^(Imprimir|Print)$/);
+    // The page stays alive while the dialog is open, titled with the file name it offers.
+    expect(await session.execute<string>("return document.title;")).toMatch(
+      /^Relatorio .+ \d{4}-\d{2}-\d{2} Todos$/,
+    );
+    await keepScreenPicture(
+      harness.env,
+      "desktop-print-dialog.png",
+      "the print dialog over the report",
+    );
 
-      await pointer.click(await buttonOnScreen(session, REPORT, "Gerar PDF de todos"));
-      // The engine enumerates the printers first: on a busy machine that takes a while.
-      const dialog = await waitForWindow(
-        harness.env,
-        printDialogOver(main),
-        "the print dialog over the window",
-        60_000,
-      );
-      expect(dialog.className).toBe("com.zumbra.desktop");
-      expect(dialog.name).toMatch(/^(Imprimir|Print)$/);
-      // The page stays alive while the dialog is open, titled with the file name it offers.
-      expect(await session.execute<string>("return document.title;")).toMatch(
-        /^Relatorio .+ \d{4}-\d{2}-\d{2} Todos$/,
-      );
-      await keepScreenshot(session, "desktop-print-dialog.png", "report under the print dialog");
+    await pointer.xdotool("windowfocus", "--sync", String(dialog.id));
+    await pointer.xdotool("key", "Escape");
+    await waitForDialogClosed(main);
 
-      await pointer.xdotool("windowfocus", "--sync", String(dialog.id));
-      await pointer.xdotool("key", "Escape");
-      await waitForWindow(
-        harness.env,
-        (windows) => (printDialogOver(main)(windows) ? undefined : main),
-        "the print dialog closed",
-      );
+    // Back on the report, which heard the end of printing and still answers.
+    await session.waitFor(
+      `return document.title === ${JSON.stringify(pageTitle)};`,
+      "the page's own title back",
+    );
+    await session.waitFor(reportShown, "the report still open");
+    await keepScreenPicture(
+      harness.env,
+      "desktop-print-cancelled.png",
+      "the report after a cancel",
+    );
+    await press(session, `${REPORT} button`, "Fechar");
+    await session.waitFor(`return !(() => { ${reportShown} })();`, "the report put away");
+    await session.waitFor(bodyHas("Nenhum turno aberto"), "the pre-open screen", 30_000);
+  });
 
-      // Back on the report, which heard the end of printing and still answers.
-      await session.waitFor(
-        `return document.title === ${JSON.stringify(pageTitle)};`,
-        "the page's own title back",
-      );
-      await session.waitFor(reportShown, "the report still open");
-      await press(session, `${REPORT} button`, "Fechar");
-      await session.waitFor(`return !(() => { ${reportShown} })();`, "the report put away");
-      await session.waitFor(bodyHas("Nenhum turno aberto"), "the pre-open screen", 30_000);
-    } finally {
-      await session.end();
-    }
+  test("the closed shift's report, opened from the pre-open screen, prints to a PDF on A4", async () => {
+    test.setTimeout(180_000);
+    await waitAndPress(session, "button", "Relatório do turno");
+    await session.waitFor(reportShown, "the last shift's report", 30_000);
+    const pageTitle = await session.execute<string>("return document.title;");
+
+    const main = await mainWindow();
+    const dialog = await openPrintDialog(main);
+    const fileName = await session.execute<string>("return document.title;");
+    // The only printer here is "Print to File": picked from the list and printed with Enter.
+    await pointer.xdotool("windowfocus", "--sync", String(dialog.id));
+    await pointer.xdotool("key", "Down");
+    await pointer.xdotool("key", "Return");
+    await waitForDialogClosed(main);
+
+    // The page hears the end of printing once the job is over and the file written.
+    await session.waitFor(
+      `return document.title === ${JSON.stringify(pageTitle)};`,
+      "the page's own title back",
+      60_000,
+    );
+    const pdf = join(documents, `${fileName}.pdf`);
+    expect(readdirSync(documents)).toEqual([`${fileName}.pdf`]);
+    const info = execFileSync("/usr/bin/pdfinfo", [pdf], { encoding: "utf8" });
+    expect(/^Page size:\s*(.+)$/m.exec(info)?.[1]).toMatch(/\(A4\)$/);
+    const text = execFileSync("/usr/bin/pdftotext", ["-layout", "-enc", "UTF-8", pdf, "-"], {
+      encoding: "utf8",
+    }).replace(/[ \t\u00a0]+/g, " ");
+    expect(text).toContain(courierName);
+    expect(text).toContain("R$ 60,00");
+    await session.waitFor(reportShown, "the report still open");
   });
 });

@@ -1,6 +1,10 @@
+import { test } from "@playwright/test";
 import { execFile } from "node:child_process";
+import { mkdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { promisify } from "node:util";
 import { NAME_OF } from "./desktop-console";
+import { artefactsDir } from "./paths";
 import type { ScreenPoint } from "./pointer";
 import { geometry } from "./window-geometry";
 import type { WebDriverSession } from "./webdriver";
@@ -112,4 +116,19 @@ export async function buttonOnScreen(
     x: Math.round(window.x + box.x + box.width / 2),
     y: Math.round(window.y + box.y + box.height / 2),
   };
+}
+
+/**
+ * Keeps a picture of the whole screen (the program's own windows over the page included, which
+ * WebDriver's screenshot leaves out) beside the run's artefacts.
+ */
+export async function keepScreenPicture(
+  env: NodeJS.ProcessEnv,
+  fileName: string,
+  title: string,
+): Promise<void> {
+  mkdirSync(artefactsDir, { recursive: true });
+  const path = join(artefactsDir, fileName);
+  await run("import", ["-window", "root", path], { env });
+  await test.info().attach(title, { body: readFileSync(path), contentType: "image/png" });
 }

@@ -92,7 +92,8 @@ constexpr const char* kPrintTemplate = R"JS((() => {
     if (printing) return;
     printing = true;
     window.dispatchEvent(new Event("beforeprint"));
-    bridge.invoke("printPage")
+    // The title names the file a print to PDF offers.
+    bridge.invoke("printPage", { title: String(document.title) })
       .catch((reason) => console.error("Impressão:", reason))
       .finally(() => {
         printing = false;

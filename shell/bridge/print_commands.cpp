@@ -21,14 +21,19 @@ CommandOutcome print_outcome(const platform::PrintOutcome& outcome) {
 }
 
 void add_print_commands(CommandRegistry& registry, PageFinder find_page) {
-  registry.add("printPage", [find_page = std::move(find_page)](const nlohmann::json&,
+  registry.add("printPage", [find_page = std::move(find_page)](const nlohmann::json& args,
                                                                const CommandDone& done) {
     platform::WebView* page = find_page();
     if (page == nullptr) {
       done(CommandOutcome::failure("A janela do aplicativo não está mais aberta."));
       return;
     }
-    page->print([done](const platform::PrintOutcome& outcome) { done(print_outcome(outcome)); });
+    // The page's title at the moment it asked: the engine's copy may lag behind.
+    const auto title = args.is_object() ? args.find("title") : args.end();
+    const std::string document_title =
+        title != args.end() && title->is_string() ? title->get<std::string>() : "";
+    page->print(document_title,
+                [done](const platform::PrintOutcome& outcome) { done(print_outcome(outcome)); });
   });
 }
 

@@ -15,7 +15,8 @@ using PageFinder = std::function<platform::WebView*()>;
 // error text with the system's reason.
 CommandOutcome print_outcome(const platform::PrintOutcome& outcome);
 
-// "printPage": the system's print dialog for the page (window.print()).
+// "printPage" `{title}`: the system's print dialog for the page
+// (window.print()); the title it had when it asked names the offered file.
 void add_print_commands(CommandRegistry& registry, PageFinder find_page);
 
 }  // namespace zumbra::bridge

@@ -15,8 +15,12 @@ class FakePage : public platform::WebView {
  public:
   void load_url(const std::string&) override {}
   void evaluate_script(const std::string&) override {}
-  void print(platform::PrintDone done) override { dialogs.push_back(std::move(done)); }
+  void print(const std::string& document_title, platform::PrintDone done) override {
+    titles.push_back(document_title);
+    dialogs.push_back(std::move(done));
+  }
 
+  std::vector<std::string> titles;
   std::vector<platform::PrintDone> dialogs;
 };
 
@@ -31,10 +35,10 @@ class PrintCommandsTest : public testing::Test {
     add_print_commands(registry_, [this]() -> platform::WebView* { return page_; });
   }
 
-  void ask() {
+  void ask(const nlohmann::json& args = {{"title", "Relatorio"}}) {
     const CommandHandler* handler = registry_.find("printPage");
     ASSERT_NE(handler, nullptr);
-    (*handler)(nullptr, [this](CommandOutcome outcome) {
+    (*handler)(args, [this](const CommandOutcome& outcome) {
       answers.push_back({outcome.ok, outcome.payload});
     });
   }
@@ -69,6 +73,24 @@ TEST_F(PrintCommandsTest, AnswersThePageOnceTheDialogIsOver) {
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers.front().ok, c.ok);
     EXPECT_EQ(answers.front().payload, c.payload);
+  }
+}
+
+TEST_F(PrintCommandsTest, TheTitleThePageSentNamesTheFile) {
+  const std::pair<nlohmann::json, std::string> cases[] = {
+      {{{"title", "Relatorio Pizzaria 2025-01-31 Todos"}}, "Relatorio Pizzaria 2025-01-31 Todos"},
+      // Without a usable title the dialog still opens, offering the fallback name.
+      {nullptr, ""},
+      {nlohmann::json::object(), ""},
+      {{{"title", 42}}, ""},
+      {{{"title", nullptr}}, ""},
+      {nlohmann::json::array({"Relatorio"}), ""},
+  };
+  for (const auto& [args, title] : cases) {
+    page.titles.clear();
+    ask(args);
+    ASSERT_EQ(page.titles.size(), 1U) << args;
+    EXPECT_EQ(page.titles.front(), title) << args;
   }
 }
 

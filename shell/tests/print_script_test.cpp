@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kPage = R"JS(
 var window = globalThis; var heard = []; var requests = []; var logged = [];
 window.top = window;
+var document = { title: 'Relatorio Pizzaria 2025-01-31 Todos' };
 window.location = { origin: 'app://main' };
 window.webkit = { messageHandlers: { zumbra: { postMessage(text) {
   var request = JSON.parse(text);
@@ -71,7 +72,8 @@ TEST_F(PrintScriptTest, AsksTheShellAndTellsThePageWhenTheDialogIsOver) {
                           "answer(false, 'A impressão não foi concluída: sem papel')"}) {
     run("window.print()");
     EXPECT_EQ(run("since()"), R"(["beforeprint","printPage"])") << end;
-    EXPECT_EQ(run("requests[0].args"), "null") << end;
+    // The title as the page set it for this print names the file.
+    EXPECT_EQ(run("requests[0].args"), R"({"title":"Relatorio Pizzaria 2025-01-31 Todos"})") << end;
     run(end);
     EXPECT_EQ(run("since()"), R"(["afterprint"])") << end;
   }

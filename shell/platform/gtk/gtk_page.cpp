@@ -110,6 +110,7 @@ WebKitUserScript* user_script_for(const InjectedScript& script) {
     patterns.push_back(origin.substr(0, port) + "/*");
   }
   std::vector<const char*> allow_list;
+  allow_list.reserve(patterns.size() + 1);
   for (const auto& pattern : patterns) allow_list.push_back(pattern.c_str());
   allow_list.push_back(nullptr);
   return webkit_user_script_new(script.source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -129,7 +130,8 @@ std::string origin_of(const char* uri) {
   return result;
 }
 
-GtkPage::GtkPage(const PageConfig& config, std::string window_label, bool controlled_by_automation)
+GtkPage::GtkPage(const PageConfig& config, const std::string& window_label,
+                 bool controlled_by_automation)
     : loop_(config.loop), document_(std::make_shared<LiveDocument>()) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   for (const auto& script : config.scripts) {
@@ -183,13 +185,13 @@ void GtkPage::evaluate_script(const std::string& script) {
   evaluate_in(view_, script);
 }
 
-void GtkPage::print(PrintDone done) {
+void GtkPage::print(const std::string& document_title, PrintDone done) {
   // The dialog runs its own loop until it closes: started from the main loop,
   // not from inside the message that asked for it. The view stays alive
   // through it even if its window is closed meanwhile.
   auto* view = WEBKIT_WEB_VIEW(g_object_ref(view_));
-  loop_->post([view, done = std::move(done)]() mutable {
-    run_print_dialog(view, std::move(done));
+  loop_->post([view, document_title, done = std::move(done)]() mutable {
+    run_print_dialog(view, print_defaults(document_title), std::move(done));
     g_object_unref(view);
   });
 }

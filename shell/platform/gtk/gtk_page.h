@@ -29,7 +29,7 @@ struct PageConfig {
 // to the view that asked.
 class GtkPage : public WebView {
  public:
-  GtkPage(const PageConfig& config, std::string window_label, bool controlled_by_automation);
+  GtkPage(const PageConfig& config, const std::string& window_label, bool controlled_by_automation);
   ~GtkPage() override;
   GtkPage(const GtkPage&) = delete;
   GtkPage& operator=(const GtkPage&) = delete;
@@ -37,7 +37,7 @@ class GtkPage : public WebView {
   WebKitWebView* widget() const { return view_; }
   void load_url(const std::string& url) override;
   void evaluate_script(const std::string& script) override;
-  void print(PrintDone done) override;
+  void print(const std::string& document_title, PrintDone done) override;
 
   // Shared with replies still on their way: a reply meant for a document that
   // has since been replaced (or a view that is gone) is dropped.

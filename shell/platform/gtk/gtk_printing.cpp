@@ -14,9 +14,7 @@ void log_failure(const GError* error) {
             << (error != nullptr ? error->message : "motivo desconhecido") << "\n";
 }
 
-void apply_defaults(WebKitPrintOperation* operation, WebKitWebView* view) {
-  const char* title = webkit_web_view_get_title(view);
-  const PrintDefaults defaults = print_defaults(title != nullptr ? title : "");
+void apply_defaults(WebKitPrintOperation* operation, const PrintDefaults& defaults) {
   const GtkPageOrientation orientation = defaults.orientation == PageOrientation::kPortrait
                                              ? GTK_PAGE_ORIENTATION_PORTRAIT
                                              : GTK_PAGE_ORIENTATION_LANDSCAPE;
@@ -84,7 +82,8 @@ void on_engine_print_failed(WebKitPrintOperation*, GError* error, gpointer) {
 }
 
 gboolean on_engine_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer) {
-  apply_defaults(operation, view);
+  const char* title = webkit_web_view_get_title(view);
+  apply_defaults(operation, print_defaults(title != nullptr ? title : ""));
   g_signal_connect(operation, "failed", G_CALLBACK(on_engine_print_failed), nullptr);
   // The engine then shows its dialog over the view's window.
   return FALSE;
@@ -92,9 +91,9 @@ gboolean on_engine_print(WebKitWebView* view, WebKitPrintOperation* operation, g
 
 }  // namespace
 
-void run_print_dialog(WebKitWebView* view, PrintDone done) {
+void run_print_dialog(WebKitWebView* view, const PrintDefaults& defaults, PrintDone done) {
   WebKitPrintOperation* operation = webkit_print_operation_new(view);
-  apply_defaults(operation, view);
+  apply_defaults(operation, defaults);
   auto* job = new PrintJob{operation, std::move(done), true, false, false, {}};
   g_object_set_data_full(G_OBJECT(operation), kJobKey, job,
                          [](gpointer data) { delete static_cast<PrintJob*>(data); });
