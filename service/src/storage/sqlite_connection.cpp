@@ -149,17 +149,19 @@ Rows SqliteConnection::run(std::string_view sql, const SqlParams& params, std::i
   return rows;
 }
 
+// Kept prepared like any other statement: a read of a few rows costs hardly more than parsing
+// its BEGIN and COMMIT would.
 void SqliteConnection::begin(TransactionKind kind) {
   // A write takes the file's write lock at once; a read takes its snapshot at its first read.
-  exec_plain(kind == TransactionKind::kWrite ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+  run(kind == TransactionKind::kWrite ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED", {}, nullptr);
 }
 
 void SqliteConnection::commit() {
-  exec_plain("COMMIT");
+  run("COMMIT", {}, nullptr);
 }
 
 void SqliteConnection::rollback() {
-  exec_plain("ROLLBACK");
+  run("ROLLBACK", {}, nullptr);
 }
 
 void SqliteConnection::forget_statements() {
