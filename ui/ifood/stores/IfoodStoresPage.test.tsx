@@ -2,7 +2,8 @@ import { act, fireEvent, render, screen, waitFor, within } from "@testing-librar
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ConfirmProvider } from "../../frame/confirm/ConfirmProvider";
-import { deferred, jsonResponse } from "../../test/http";
+import { answerWatched } from "../../shift/report/testing/answerWatched";
+import { deferred } from "../../test/http";
 import { IfoodStoresPage } from "../IfoodStoresPage";
 import {
   centroDetail,
@@ -193,11 +194,13 @@ describe("IfoodStoresPage", () => {
     network.set(LIST, answer(200, []));
     await passTime(60_000);
     expect(await screen.findByText("Nenhuma loja do iFood conectada ainda.")).toBeInTheDocument();
-    slow.resolve(jsonResponse(200, [merchantCentro]));
+    // An unlinked store asks for nothing more, so the late answer is handled once read.
+    const late = answerWatched([merchantUnlinked]);
+    slow.resolve(late.response);
     await act(async () => {
-      await new Promise((resolve) => setTimeout(resolve, 20));
+      await late.handled;
     });
-    expect(screen.queryByRole("button", { name: /Pizzaria Boa Centro/ })).toBeNull();
+    expect(screen.queryByRole("button", { name: /Pizzaria Boa Sul/ })).toBeNull();
     expect(screen.getByText("Nenhuma loja do iFood conectada ainda.")).toBeInTheDocument();
   });
 
