@@ -3,7 +3,7 @@ import { MemoryRouter } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ConfirmProvider } from "../../frame/confirm/ConfirmProvider";
 import { answerWatched } from "../../shift/report/testing/answerWatched";
-import { deferred } from "../../test/http";
+import { deferred, jsonResponse } from "../../test/http";
 import { IfoodStoresPage } from "../IfoodStoresPage";
 import {
   centroDetail,
@@ -140,6 +140,36 @@ describe("IfoodStoresPage", () => {
     );
     expect(screen.queryByRole("region", { name: "Pausas" })).toBeNull();
     expect(screen.queryByRole("region", { name: "Horário de funcionamento" })).toBeNull();
+  });
+
+  it("after a pause is ended here, shows the store as unknown until iFood stops listing the pause", async () => {
+    const network = fullNetwork();
+    network.set(`DELETE ${VILA}/interruptions/pause-1`, () => jsonResponse(204));
+    renderPage();
+    fireEvent.click(await screen.findByRole("button", { name: /Pizzaria Boa Vila/ }));
+    const pauses = screen.getByRole("region", { name: "Pausas" });
+    fireEvent.click(await within(pauses).findByRole("button", { name: "Encerrar pausa" }));
+    const question = await screen.findByRole("alertdialog");
+    fireEvent.click(within(question).getByRole("button", { name: "Encerrar pausa" }));
+    expect(await within(pauses).findByText("Pausa encerrada.")).toBeInTheDocument();
+    // The reload after the end still finds the pause and the store closed.
+    await waitFor(() => {
+      expect(network.asked().filter((entry) => entry === LIST)).toHaveLength(2);
+    });
+    await waitFor(() => {
+      expect(storeButton("Pizzaria Boa Vila")).toHaveTextContent(
+        "Sem informaçãoPausa encerrada. O iFood pode levar alguns minutos para atualizar a situação.",
+      );
+    });
+    expect(within(pauses).getByText("Nenhuma pausa ativa.")).toBeInTheDocument();
+
+    network.set(`GET ${VILA}/interruptions`, answer(200, []));
+    fireEvent.click(screen.getByRole("button", { name: "Atualizar" }));
+    await waitFor(() => {
+      expect(storeButton("Pizzaria Boa Vila")).toHaveTextContent(
+        "FechadaLoja pausada pelo parceiro",
+      );
+    });
   });
 
   it("reloads every minute, and a failed reload keeps the list under a notice", async () => {
