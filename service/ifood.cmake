@@ -16,6 +16,7 @@ add_library(zumbra_ifood_client STATIC
   src/marketplace/ifood/ifood_settings.cpp
   src/marketplace/ifood/opening_hours_wire.cpp
   src/marketplace/ifood/order_events.cpp
+  src/marketplace/ifood/polling_loop.cpp
 )
 target_include_directories(zumbra_ifood_client PUBLIC src)
 target_link_libraries(zumbra_ifood_client

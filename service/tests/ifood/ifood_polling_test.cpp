@@ -5,10 +5,12 @@
 
 #include <map>
 #include <set>
+#include <thread>
 
 #include "ifood/fake_ifood_api.h"
 #include "ifood/ifood_test_client.h"
 #include "marketplace/ifood/event_poller.h"
+#include "marketplace/ifood/polling_loop.h"
 
 namespace zumbra::marketplace::ifood {
 namespace {
@@ -179,6 +181,7 @@ TEST_F(IfoodPollingTest, APollingFailureSavesAndAcknowledgesNothing) {
 
 TEST_F(IfoodPollingTest, ManyMerchantsArePolledInGroupsIFoodAccepts) {
   std::vector<std::string> merchants;
+  merchants.reserve(501);
   for (int i = 0; i < 501; ++i) merchants.push_back("m" + std::to_string(i));
   fake.push_event(event("e1", "PLC", "o1", "m1", "2026-12-16T12:00:00Z"));
   fake.push_event(event("e2", "PLC", "o2", "m500", "2026-12-16T12:00:00Z"));
@@ -186,6 +189,83 @@ TEST_F(IfoodPollingTest, ManyMerchantsArePolledInGroupsIFoodAccepts) {
   const PollReport report = poll(merchants);
   EXPECT_EQ(report.saved, 2u);
   EXPECT_EQ(fake.count("events:polling"), 2u);
+}
+
+}  // namespace
+}  // namespace zumbra::marketplace::ifood
+
+namespace zumbra::marketplace::ifood {
+namespace {
+
+TEST(IfoodPollingPlan, WaitsTheIntervalAndBacksOffWhileFailing) {
+  const PollingPlan plan;  // 30 s, up to 5 min while failing
+  Failure down;
+  down.code = "IFOOD_UNAVAILABLE";
+  Failure limited;
+  limited.code = "IFOOD_RATE_LIMITED";
+  limited.retry_after_seconds = 90;
+  Failure briefly_limited = limited;
+  briefly_limited.retry_after_seconds = 5;
+  struct Case {
+    const char* name;
+    std::optional<Failure> failure;
+    int failures_in_a_row;
+    std::chrono::milliseconds wait;
+  };
+  const std::vector<Case> cases = {
+      {"went through", std::nullopt, 0, std::chrono::seconds(30)},
+      {"first failure", down, 1, std::chrono::seconds(30)},
+      {"second failure", down, 2, std::chrono::seconds(60)},
+      {"third failure", down, 3, std::chrono::seconds(120)},
+      {"many failures", down, 12, std::chrono::seconds(300)},
+      {"Retry-After longer than the interval", limited, 1, std::chrono::seconds(90)},
+      {"Retry-After shorter than the interval", briefly_limited, 1, std::chrono::seconds(30)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(next_poll_delay(c.failure, c.failures_in_a_row, plan), c.wait) << c.name;
+  }
+}
+
+// Waits (up to a generous limit) until the fake has acknowledged `count` events.
+bool acknowledged_at_least(const FakeIfoodApi& fake, std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (fake.acknowledged().size() >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(IfoodPollingTest, TheLoopPollsTheCurrentMerchantsUntilStopped) {
+  std::mutex mutex;
+  std::vector<std::string> linked = {"m1"};
+  int failed_passes = 0;
+  fake.push_event(event("e1", "PLC", "o1", "m1", "2026-12-16T12:00:00Z"));
+  fake.fail_next("events:polling", 503, 4);  // the first pass fails after its retries
+  {
+    PollingPlan plan;
+    plan.interval = std::chrono::milliseconds(20);
+    PollingLoop loop(
+        test.api(), sink,
+        [&] {
+          const std::lock_guard lock(mutex);
+          return linked;
+        },
+        plan,
+        [&](const PollReport*, const Failure* failure) {
+          const std::lock_guard lock(mutex);
+          if (failure != nullptr) ++failed_passes;
+        });
+    ASSERT_TRUE(acknowledged_at_least(fake, 1));
+    {
+      const std::lock_guard lock(mutex);
+      linked.push_back("m2");
+    }
+    fake.push_event(event("e2", "PLC", "o2", "m2", "2026-12-16T12:01:00Z"));
+    ASSERT_TRUE(acknowledged_at_least(fake, 2));
+  }
+  EXPECT_EQ(failed_passes, 1);
+  EXPECT_EQ(sink.saved, (std::vector<std::string>{"e1", "e2"}));
 }
 
 }  // namespace

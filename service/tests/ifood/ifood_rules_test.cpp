@@ -346,6 +346,7 @@ OrderEvent event(std::string id, std::string order_id, std::string created_at) {
 
 std::vector<std::string> ids_of(const std::vector<OrderEvent>& events) {
   std::vector<std::string> ids;
+  ids.reserve(events.size());
   for (const auto& e : events) ids.push_back(e.id);
   return ids;
 }

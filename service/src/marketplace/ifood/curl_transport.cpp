@@ -68,7 +68,12 @@ HttpAnswer CurlTransport::exchange(const std::string& base_url, const IfoodReque
   };
   if (!request.content_type.empty()) add_header("Content-Type: " + request.content_type);
   if (!bearer.empty()) add_header("Authorization: Bearer " + bearer);
-  for (const auto& [name, value] : request.headers) add_header(name + ": " + value);
+  for (const auto& [name, value] : request.headers) {
+    std::string line = name;
+    line += ": ";
+    line += value;
+    add_header(line);
+  }
   // An empty POST still says how long it is; some servers refuse it otherwise.
   if (request.body.empty() && request.method != "GET") add_header("Content-Length: 0");
 
