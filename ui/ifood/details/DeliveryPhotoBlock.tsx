@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { Button } from "../../frame/controls/Button";
+import { Tooltip } from "../../frame/controls/Tooltip";
 import { formatShortDateTime } from "./detailsFormat";
 import { DetailRows, DetailSection } from "./DetailSection";
 import { useDeliveryPhoto } from "./useDeliveryPhoto";
@@ -61,16 +62,17 @@ export function DeliveryPhotoBlock({
         </div>
       )}
       {photo.phase === "ready" && (
-        <button
-          type="button"
-          className="details-photo"
-          title="Ampliar foto"
-          onClick={() => {
-            setEnlarged(true);
-          }}
-        >
-          <img className="details-photo__image" src={photo.source} alt={ALT_TEXT} />
-        </button>
+        <Tooltip label="Ampliar foto">
+          <button
+            type="button"
+            className="details-photo"
+            onClick={() => {
+              setEnlarged(true);
+            }}
+          >
+            <img className="details-photo__image" src={photo.source} alt={ALT_TEXT} />
+          </button>
+        </Tooltip>
       )}
       <DetailRows
         rows={[
