@@ -48,10 +48,10 @@ test.describe.serial("printing in the desktop window", () => {
   let pointer: RealPointer;
   let documents: string;
 
-  // Presses "Gerar PDF de todos" with the real mouse; the print dialog opens over the window.
-  async function openPrintDialog(main: ManagedWindow): Promise<ManagedWindow> {
+  // Presses a PDF button of the report with the real mouse; the print dialog opens over the window.
+  async function openPrintDialog(main: ManagedWindow, button = "Gerar PDF de todos") {
     await session.waitFor(printReady, "printing ready");
-    await pointer.click(await buttonOnScreen(session, REPORT, "Gerar PDF de todos"));
+    await pointer.click(await buttonOnScreen(session, REPORT, button));
     // The engine enumerates the printers first: on a busy machine that takes a while.
     return waitForWindow(
       harness.env,
@@ -59,6 +59,28 @@ test.describe.serial("printing in the desktop window", () => {
       "the print dialog over the window",
       60_000,
     );
+  }
+
+  // Prints through the dialog with Enter (after `keys`), and reads the PDF once the page has
+  // heard that printing ended.
+  async function printToFile(dialog: ManagedWindow, main: ManagedWindow, keys: string[]) {
+    // While the dialog is open the page's title is the file name it offers.
+    const fileName = await session.execute<string>("return document.title;");
+    await pointer.xdotool("windowfocus", "--sync", String(dialog.id));
+    for (const key of [...keys, "Return"]) await pointer.xdotool("key", key);
+    await waitForDialogClosed(main);
+    await session.waitFor(
+      `return document.title !== ${JSON.stringify(fileName)};`,
+      "the page's own title back",
+      60_000,
+    );
+    const pdf = join(documents, `${fileName}.pdf`);
+    expect(readdirSync(documents)).toContain(`${fileName}.pdf`);
+    const info = execFileSync("/usr/bin/pdfinfo", [pdf], { encoding: "utf8" });
+    const text = execFileSync("/usr/bin/pdftotext", ["-layout", "-enc", "UTF-8", pdf, "-"], {
+      encoding: "utf8",
+    }).replace(/[ \t\u00a0]+/g, " ");
+    return { fileName, pageSize: /^Page size:\s*(.+)$/m.exec(info)?.[1] ?? "", text };
   }
 
   async function waitForDialogClosed(main: ManagedWindow): Promise<void> {
@@ -159,36 +181,31 @@ test.describe.serial("printing in the desktop window", () => {
     await session.waitFor(bodyHas("Nenhum turno aberto"), "the pre-open screen", 30_000);
   });
 
-  test("the closed shift's report, opened from the pre-open screen, prints to a PDF on A4", async () => {
-    test.setTimeout(180_000);
+  test("the closed shift's report, opened from the pre-open screen, prints to PDF files on A4", async () => {
+    test.setTimeout(240_000);
     await waitAndPress(session, "button", "Relatório do turno");
     await session.waitFor(reportShown, "the last shift's report", 30_000);
     const pageTitle = await session.execute<string>("return document.title;");
-
     const main = await mainWindow();
-    const dialog = await openPrintDialog(main);
-    const fileName = await session.execute<string>("return document.title;");
-    // The only printer here is "Print to File": picked from the list and printed with Enter.
-    await pointer.xdotool("windowfocus", "--sync", String(dialog.id));
-    await pointer.xdotool("key", "Down");
-    await pointer.xdotool("key", "Return");
-    await waitForDialogClosed(main);
 
-    // The page hears the end of printing once the job is over and the file written.
-    await session.waitFor(
-      `return document.title === ${JSON.stringify(pageTitle)};`,
-      "the page's own title back",
-      60_000,
+    // The only printer here is "Print to File": picked from the list the first time.
+    const all = await printToFile(await openPrintDialog(main), main, ["Down"]);
+    expect(all.fileName).toMatch(/^Relatorio .+ \d{4}-\d{2}-\d{2} Todos$/);
+    expect(all.pageSize).toMatch(/\(A4\)$/);
+    expect(all.text).toContain(courierName);
+    expect(all.text).toContain("R$ 60,00");
+    expect(await session.execute<string>("return document.title;")).toBe(pageTitle);
+
+    // The next dialog starts on the printer and folder of the last print: Enter alone prints
+    // the courier's own sheet, under its own name.
+    const own = await printToFile(await openPrintDialog(main, "Gerar PDF"), main, []);
+    expect(own.fileName).toBe(all.fileName.replace(/ Todos$/, ` ${courierName}`));
+    expect(own.pageSize).toMatch(/\(A4\)$/);
+    expect(own.text).toContain(courierName);
+    expect(readdirSync(documents).sort()).toEqual(
+      [`${all.fileName}.pdf`, `${own.fileName}.pdf`].sort(),
     );
-    const pdf = join(documents, `${fileName}.pdf`);
-    expect(readdirSync(documents)).toEqual([`${fileName}.pdf`]);
-    const info = execFileSync("/usr/bin/pdfinfo", [pdf], { encoding: "utf8" });
-    expect(/^Page size:\s*(.+)$/m.exec(info)?.[1]).toMatch(/\(A4\)$/);
-    const text = execFileSync("/usr/bin/pdftotext", ["-layout", "-enc", "UTF-8", pdf, "-"], {
-      encoding: "utf8",
-    }).replace(/[ \t\u00a0]+/g, " ");
-    expect(text).toContain(courierName);
-    expect(text).toContain("R$ 60,00");
+    expect(await session.execute<string>("return document.title;")).toBe(pageTitle);
     await session.waitFor(reportShown, "the report still open");
   });
 });

@@ -42,6 +42,15 @@ std::string print_file_name(std::string_view page_title) {
 
 }  // namespace
 
+std::string output_folder_of(std::string_view file_uri) {
+  constexpr std::string_view kFileScheme = "file://";
+  if (!file_uri.starts_with(kFileScheme)) return {};
+  const std::size_t slash = file_uri.rfind('/');
+  // "file:///x.pdf" is a file in the root folder: "file:///".
+  if (slash < kFileScheme.size() || slash + 1 == file_uri.size()) return {};
+  return std::string(file_uri.substr(0, std::max(slash, kFileScheme.size() + 1)));
+}
+
 PrintDefaults print_defaults(std::string_view page_title) {
   return {"iso_a4", PageOrientation::kPortrait, print_file_name(page_title)};
 }

@@ -28,6 +28,18 @@ struct PrintDefaults {
 // Todos"): that name, made safe for a file and without a ".pdf" of its own.
 PrintDefaults print_defaults(std::string_view page_title);
 
+// What the user picked in the last print dialog of this run, offered again by
+// the next one: the same printer, and for a file the same folder (never the
+// same file: each print offers its own name).
+struct PrintChoices {
+  std::string printer;        // empty: the system's default
+  std::string output_folder;  // URI of the folder the last file went to; empty: the system's
+};
+
+// The folder of a file address ("file:///home/ana/Documentos/x.pdf" ->
+// "file:///home/ana/Documentos"); empty when it names no file in a folder.
+std::string output_folder_of(std::string_view file_uri);
+
 // How a print the page asked for ended.
 struct PrintOutcome {
   enum class End { kPrinted, kCancelled, kFailed } end = End::kCancelled;

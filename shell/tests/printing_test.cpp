@@ -61,5 +61,20 @@ TEST(Printing, ShortensALongTitleWithoutSplittingACharacter) {
   EXPECT_NE(name.back(), ' ');
 }
 
+TEST(Printing, TheNextFileGoesToTheFolderOfTheLast) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"file:///home/ana/Documentos/Relatorio%20Loja%202025-01-31%20Todos.pdf",
+       "file:///home/ana/Documentos"},
+      {"file:///Relatorio.pdf", "file:///"},
+      // Nothing to take a folder from: the dialog's own choice stands.
+      {"file:///home/ana/Documentos/", ""},
+      {"file://", ""},
+      {"", ""},
+      {"https://exemplo.com/Relatorio.pdf", ""},
+      {"/home/ana/Relatorio.pdf", ""},
+  };
+  for (const auto& [uri, folder] : cases) EXPECT_EQ(output_folder_of(uri), folder) << uri;
+}
+
 }  // namespace
 }  // namespace zumbra::platform

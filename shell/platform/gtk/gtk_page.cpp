@@ -132,7 +132,9 @@ std::string origin_of(const char* uri) {
 
 GtkPage::GtkPage(const PageConfig& config, const std::string& window_label,
                  bool controlled_by_automation)
-    : loop_(config.loop), document_(std::make_shared<LiveDocument>()) {
+    : loop_(config.loop),
+      print_choices_(config.print_choices),
+      document_(std::make_shared<LiveDocument>()) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   for (const auto& script : config.scripts) {
     WebKitUserScript* user_script = user_script_for(script);
@@ -190,8 +192,8 @@ void GtkPage::print(const std::string& document_title, PrintDone done) {
   // not from inside the message that asked for it. The view stays alive
   // through it even if its window is closed meanwhile.
   auto* view = WEBKIT_WEB_VIEW(g_object_ref(view_));
-  loop_->post([view, document_title, done = std::move(done)]() mutable {
-    run_print_dialog(view, print_defaults(document_title), std::move(done));
+  loop_->post([view, document_title, choices = print_choices_, done = std::move(done)]() mutable {
+    run_print_dialog(view, print_defaults(document_title), *choices, std::move(done));
     g_object_unref(view);
   });
 }

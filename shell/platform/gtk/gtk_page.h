@@ -23,6 +23,8 @@ struct PageConfig {
   std::vector<std::pair<std::string, MessageHandler>> message_handlers;  // by channel
   std::vector<std::string> trusted_origins;
   bool developer_tools = false;
+  // The last print dialog's printer and folder, shared by every page.
+  std::shared_ptr<PrintChoices> print_choices = std::make_shared<PrintChoices>();
 };
 
 // One WebKit web view with its own content manager, so that every reply goes
@@ -48,6 +50,7 @@ class GtkPage : public WebView {
 
  private:
   EventLoop* loop_;
+  std::shared_ptr<PrintChoices> print_choices_;
   WebKitWebView* view_ = nullptr;
   std::shared_ptr<LiveDocument> document_;
 };

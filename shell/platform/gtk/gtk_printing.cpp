@@ -14,7 +14,8 @@ void log_failure(const GError* error) {
             << (error != nullptr ? error->message : "motivo desconhecido") << "\n";
 }
 
-void apply_defaults(WebKitPrintOperation* operation, const PrintDefaults& defaults) {
+void apply_defaults(WebKitPrintOperation* operation, const PrintDefaults& defaults,
+                    const PrintChoices& choices = {}) {
   const GtkPageOrientation orientation = defaults.orientation == PageOrientation::kPortrait
                                              ? GTK_PAGE_ORIENTATION_PORTRAIT
                                              : GTK_PAGE_ORIENTATION_LANDSCAPE;
@@ -25,6 +26,12 @@ void apply_defaults(WebKitPrintOperation* operation, const PrintDefaults& defaul
   gtk_print_settings_set_orientation(settings, orientation);
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, defaults.file_name.c_str());
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  if (!choices.printer.empty()) gtk_print_settings_set_printer(settings, choices.printer.c_str());
+  // "Print to File" takes the folder as a local path, not an address.
+  if (gchar* folder = g_filename_from_uri(choices.output_folder.c_str(), nullptr, nullptr)) {
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, folder);
+    g_free(folder);
+  }
   webkit_print_operation_set_print_settings(operation, settings);
   g_object_unref(settings);
 
@@ -89,11 +96,21 @@ gboolean on_engine_print(WebKitWebView* view, WebKitPrintOperation* operation, g
   return FALSE;
 }
 
+// What the user picked, for the next dialog.
+PrintChoices choices_made(WebKitPrintOperation* operation) {
+  GtkPrintSettings* settings = webkit_print_operation_get_print_settings(operation);
+  if (settings == nullptr) return {};
+  const char* printer = gtk_print_settings_get_printer(settings);
+  const char* file = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+  return {printer != nullptr ? printer : "", output_folder_of(file != nullptr ? file : "")};
+}
+
 }  // namespace
 
-void run_print_dialog(WebKitWebView* view, const PrintDefaults& defaults, PrintDone done) {
+void run_print_dialog(WebKitWebView* view, const PrintDefaults& defaults, PrintChoices& choices,
+                      PrintDone done) {
   WebKitPrintOperation* operation = webkit_print_operation_new(view);
-  apply_defaults(operation, defaults);
+  apply_defaults(operation, defaults, choices);
   auto* job = new PrintJob{operation, std::move(done), true, false, false, {}};
   g_object_set_data_full(G_OBJECT(operation), kJobKey, job,
                          [](gpointer data) { delete static_cast<PrintJob*>(data); });
@@ -105,10 +122,12 @@ void run_print_dialog(WebKitWebView* view, const PrintDefaults& defaults, PrintD
   const WebKitPrintOperationResponse response =
       webkit_print_operation_run_dialog(operation, window_of(view));
   job->dialog_open = false;
-  if (response == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL)
+  if (response == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL) {
     job->end(PrintOutcome::End::kCancelled);
-  else if (job->finished)
-    job->end_after_print();
+  } else {
+    choices = choices_made(operation);
+    if (job->finished) job->end_after_print();
+  }
   g_object_unref(operation);
 }
 
