@@ -55,8 +55,10 @@ TEST_P(StoragePoolTest, ConcurrentWritersLoseNothingWhileReadersSeeWholeTransact
   std::atomic<bool> writing{true};
   std::atomic<int> torn_snapshots{0};
   std::atomic<int> reads{0};
+  constexpr int kReaders = 2;
   std::vector<std::thread> readers;
-  for (int r = 0; r < 2; ++r) {
+  readers.reserve(kReaders);
+  for (int r = 0; r < kReaders; ++r) {
     readers.emplace_back([&] {
       while (writing) {
         db_->read_transaction([&] {
@@ -68,6 +70,7 @@ TEST_P(StoragePoolTest, ConcurrentWritersLoseNothingWhileReadersSeeWholeTransact
     });
   }
   std::vector<std::thread> writers;
+  writers.reserve(kWriters);
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {
       for (int i = 0; i < kRounds; ++i) {
@@ -145,8 +148,10 @@ TEST_P(StoragePoolTest, ReadersBeyondThePoolWaitForAConnection) {
   auto small = engine_.open(GetParam(), 1);
   small->execute("CREATE TABLE items (id INTEGER PRIMARY KEY)");
   small->execute("INSERT INTO items (id) VALUES (1)");
+  constexpr int kThreads = 6;
   std::vector<std::future<std::int64_t>> reads;
-  for (int i = 0; i < 6; ++i) {
+  reads.reserve(kThreads);
+  for (int i = 0; i < kThreads; ++i) {
     reads.push_back(std::async(std::launch::async, [&] {
       std::int64_t total = 0;
       for (int k = 0; k < 20; ++k) total += count(*small, "items");
