@@ -5,7 +5,13 @@ import { join } from "node:path";
 import { apiUrl, sandboxToken } from "../support/accounts";
 import { Courier } from "../support/courier";
 import { DesktopHarness } from "../support/desktop";
-import { bodyHas, press, signInOnDesktop, waitAndPress } from "../support/desktop-console";
+import {
+  bodyHas,
+  keepScreenshot,
+  press,
+  signInOnDesktop,
+  waitAndPress,
+} from "../support/desktop-console";
 import {
   buttonOnScreen,
   keepScreenPicture,
@@ -127,7 +133,8 @@ test.describe.serial("printing in the desktop window", () => {
     session = await harness.openProgram();
   });
   test.afterAll(async () => {
-    await session.end();
+    // Set unless the store or the program failed to start.
+    if (session) await session.end();
     await harness.stop();
   });
 
@@ -171,11 +178,7 @@ test.describe.serial("printing in the desktop window", () => {
       "the page's own title back",
     );
     await session.waitFor(reportShown, "the report still open");
-    await keepScreenPicture(
-      harness.env,
-      "desktop-print-cancelled.png",
-      "the report after a cancel",
-    );
+    await keepScreenshot(session, "desktop-print-cancelled.png", "the report after a cancel");
     await press(session, `${REPORT} button`, "Fechar");
     await session.waitFor(`return !(() => { ${reportShown} })();`, "the report put away");
     await session.waitFor(bodyHas("Nenhum turno aberto"), "the pre-open screen", 30_000);

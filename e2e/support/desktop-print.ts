@@ -120,7 +120,8 @@ export async function buttonOnScreen(
 
 /**
  * Keeps a picture of the whole screen (the program's own windows over the page included, which
- * WebDriver's screenshot leaves out) beside the run's artefacts.
+ * WebDriver's screenshot leaves out) beside the run's artefacts. The web view's own content may
+ * show an earlier frame there: WebDriver's screenshot is the page's picture.
  */
 export async function keepScreenPicture(
   env: NodeJS.ProcessEnv,
