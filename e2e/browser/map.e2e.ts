@@ -60,18 +60,25 @@ test("the map draws the loopback tiles and a pin click selects its order", async
     .toBeGreaterThan(0);
   const drawn = mapPane(page).locator("img.leaflet-tile-loaded");
   await expect(drawn.first()).toBeVisible();
-  const sources = await drawn.evaluateAll((images) =>
-    images.map((image) => [
-      (image as HTMLImageElement).src,
-      (image as HTMLImageElement).naturalWidth,
-    ]),
-  );
-  for (const [source, width] of sources) {
-    expect(String(source)).toMatch(
-      new RegExp(`^http://127\\.0\\.0\\.1:${tilePort}/\\d+/\\d+/\\d+\\.png$`),
+  // Framing the pins changes the zoom, and Leaflet blanks each tile it takes away: a tile found a
+  // moment before may be off the page, blank, when it is read. Only the tiles still drawn count.
+  await expect(async () => {
+    const sources = await drawn.evaluateAll((images) =>
+      images
+        .filter((image) => image.isConnected)
+        .map((image) => [
+          (image as HTMLImageElement).src,
+          (image as HTMLImageElement).naturalWidth,
+        ]),
     );
-    expect(width).toBe(256);
-  }
+    expect(sources.length).toBeGreaterThan(0);
+    for (const [source, width] of sources) {
+      expect(String(source)).toMatch(
+        new RegExp(`^http://127\\.0\\.0\\.1:${tilePort}/\\d+/\\d+/\\d+\\.png$`),
+      );
+      expect(width).toBe(256);
+    }
+  }).toPass({ timeout: 10_000 });
 
   const first = pin(page, "#9101 Rua Barão de Jambeiro, 210");
   await expect(first).toBeVisible();
