@@ -52,14 +52,18 @@ class IfoodLinkCommandTest : public ::testing::TestWithParam<Engine> {
     return {};
   }
 
-  // Exit code, stdout, and what the run wrote to stderr.
+  // Exit code, stdout, and the lines the run wrote to stderr for the operator (the service's
+  // JSON log lines left out).
   std::tuple<int, std::string, std::string> link(std::vector<std::string> args) {
     args.insert(args.begin(), "ifood-link");
     args.insert(args.end(), flags_.begin(), flags_.end());
     const auto errors = dir_.path() / ("link-" + std::to_string(++runs_) + ".log");
     const auto result = testing::run_service_command(args, errors);
     std::ifstream in(errors);
-    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string err;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with("{")) err += line + "\n";
+    }
     return {result.exit_code, result.out, err};
   }
 
@@ -88,11 +92,14 @@ TEST_P(IfoodLinkCommandTest, LinksListsRenamesAndRemoves) {
                 {"add", "--store-id", first, "--merchant-id", "m-centro", "--name", "Centro"})),
             0);
 
-  EXPECT_EQ(std::get<1>(link({"list"})), first + "\tm-centro\tCentro\t\n" + first +
-                                             "\tm-sul\tPizzaria Sul\t\n" + second +
-                                             "\tm-norte\tZumbra Demo Taubaté 2\t\n");
-  EXPECT_EQ(std::get<1>(link({"list", "--store-id", second})),
-            second + "\tm-norte\tZumbra Demo Taubaté 2\t\n");
+  const std::string first_links =
+      first + "\tm-centro\tCentro\t\n" + first + "\tm-sul\tPizzaria Sul\t\n";
+  const std::string second_links = second + "\tm-norte\tZumbra Demo Taubaté 2\t\n";
+  EXPECT_EQ(std::get<1>(link({"list", "--store-id", first})), first_links);
+  EXPECT_EQ(std::get<1>(link({"list", "--store-id", second})), second_links);
+  // Every store's, store by store.
+  EXPECT_EQ(std::get<1>(link({"list"})),
+            first < second ? first_links + second_links : second_links + first_links);
 
   EXPECT_EQ(
       link({"remove", "--store-id", first, "--merchant-id", "m-sul"}),
