@@ -41,3 +41,14 @@ target_compile_definitions(zumbra_ifood_routes_api_tests PRIVATE
   ZUMBRA_SERVICE_BINARY="$<TARGET_FILE:zumbra-service>")
 add_dependencies(zumbra_ifood_routes_api_tests zumbra-service)
 gtest_discover_tests(zumbra_ifood_routes_api_tests PROPERTIES TIMEOUT 180)
+
+# The cancellation request's steps on both engines; PostgreSQL comes from ZUMBRA_TEST_PG_URL.
+add_executable(zumbra_ifood_routes_storage_tests
+  tests/ifood_routes/cancellation_flow_test.cpp
+  tests/support/engine_database.cpp
+  tests/support/pg_schema.cpp
+  tests/support/temp_dir.cpp
+)
+target_include_directories(zumbra_ifood_routes_storage_tests PRIVATE tests)
+target_link_libraries(zumbra_ifood_routes_storage_tests PRIVATE zumbra_service_core GTest::gtest_main)
+gtest_discover_tests(zumbra_ifood_routes_storage_tests)

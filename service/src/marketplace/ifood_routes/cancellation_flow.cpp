@@ -27,11 +27,11 @@ http::ApiError order_cancelled_error() {
   return records::conflict("ORDER_CANCELLED", "Este pedido já foi cancelado.");
 }
 
-void request_cancellation(MarketplaceParts& parts, const auth::Caller& caller,
+void request_cancellation(storage::Database& db, MarketplaceLink& link,
+                          realtime::Publisher& publisher, const auth::Caller& caller,
                           const CancellationAsk& ask,
                           const std::function<CancellationTarget()>& checked_target,
                           realtime::Event event) {
-  storage::Database& db = parts.deps.db;
   CancellationTarget target;
   const std::string request_id = db.transaction([&] {
     target = checked_target();
@@ -44,8 +44,8 @@ void request_cancellation(MarketplaceParts& parts, const auth::Caller& caller,
 
   try {
     through_link([&] {
-      parts.link.request_cancellation(caller.store_id, target.external_id, ask.code,
-                                      ask.note.value_or(""));
+      link.request_cancellation(caller.store_id, target.external_id, ask.code,
+                                ask.note.value_or(""));
     });
   } catch (...) {
     // Not asked, or not known to be: nothing waits for iFood, the operator may ask again.
@@ -54,7 +54,7 @@ void request_cancellation(MarketplaceParts& parts, const auth::Caller& caller,
   }
   // False when iFood's decision came first and settled it: nothing left to show.
   if (cancellation_request_sent(db, request_id, now_epoch_ms())) {
-    parts.deps.publisher.publish(caller.store_id, event);
+    publisher.publish(caller.store_id, event);
   }
 }
 

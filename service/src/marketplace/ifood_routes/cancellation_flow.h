@@ -6,8 +6,9 @@
 #include "auth/bearer.h"
 #include "http/api_error.h"
 #include "marketplace/ifood_routes/cancellation_body.h"
-#include "marketplace/marketplace_parts.h"
+#include "marketplace/marketplace_link.h"
 #include "realtime/publisher.h"
+#include "storage/database.h"
 
 namespace zumbra::marketplace {
 
@@ -22,7 +23,8 @@ struct CancellationTarget {
 // open request for the order is refused 409 CANCELLATION_ALREADY_REQUESTED); iFood is asked
 // outside it; its yes marks the orders as waiting for iFood's decision and announces `event`; any
 // failure forgets the request and is answered as iFood's failure.
-void request_cancellation(MarketplaceParts& parts, const auth::Caller& caller,
+void request_cancellation(storage::Database& db, MarketplaceLink& link,
+                          realtime::Publisher& publisher, const auth::Caller& caller,
                           const CancellationAsk& ask,
                           const std::function<CancellationTarget()>& checked_target,
                           realtime::Event event);

@@ -66,7 +66,7 @@ void register_order_ifood_routes(http::Router& router, MarketplaceParts& parts) 
     const CancellationAsk ask = read_cancellation_ask(http::parse_json_object(context.request));
     const std::string& order_id = context.params.at("orderId");
     request_cancellation(
-        parts, caller, ask,
+        parts.deps.db, parts.link, parts.deps.publisher, caller, ask,
         [&] {
           const IfoodOrderRef order = require_ifood_order(parts.deps.db, caller.store_id, order_id);
           if (order.cancelled) throw order_cancelled_error();
@@ -94,7 +94,7 @@ void register_order_ifood_routes(http::Router& router, MarketplaceParts& parts) 
         const CancellationAsk ask = read_cancellation_ask(http::parse_json_object(context.request));
         const std::string& id = context.params.at("id");
         request_cancellation(
-            parts, caller, ask,
+            parts.deps.db, parts.link, parts.deps.publisher, caller, ask,
             [&] {
               const IntakeRecord held = require_held(parts.deps.db, caller.store_id, id);
               if (held.state == IntakeState::kCancelled) throw order_cancelled_error();
