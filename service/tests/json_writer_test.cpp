@@ -89,6 +89,25 @@ TEST(JsonWriterText, RandomBytesAreWrittenAsTheTreeDumpWroteThem) {
   }
 }
 
+// Long plain text is scanned a word at a time: a byte that needs care is found at every place in
+// the word, next to the bytes just inside and outside each class that needs it.
+TEST(JsonWriterText, EveryAwkwardByteIsFoundWhereverItSitsInLongText) {
+  const std::vector<std::string> awkward = {
+      std::string(1, '\0'), "\x1F", "\"", "\\", "\x7F", "\x80", "\xC3\xA9", "\xE2\x80\xA8",
+      "\xF0\x9F\x8D\x95",   "\xFF", " ",  "!",  "#",    "[",    "]",        "~"};
+  const std::string plain = "Rua das Flores, 123 - apto 45 (fundos)";
+  for (const std::string& odd : awkward) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = plain.substr(0, at) + odd + plain.substr(at);
+      SCOPED_TRACE(::testing::Message()
+                   << "byte " << static_cast<int>(static_cast<unsigned char>(odd[0])) << " at "
+                   << at);
+      ASSERT_EQ(written_string(text), tree_dump(json(text)));
+    }
+  }
+  EXPECT_EQ(written_string(plain), "\"" + plain + "\"");
+}
+
 TEST(JsonWriterNumbers, NumbersAreWrittenAsBeforeAndReadBackExactly) {
   const std::vector<double> cases = {
       0.0, -0.0, 1.0, -1.0, 0.1, 1e-7, -1e-7, 0.0001, 123456789012345.0, 1234567890123456.0, 1e16,

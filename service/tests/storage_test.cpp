@@ -251,7 +251,11 @@ TEST_P(StorageTest, StoresKeepTheirFeeBandsAndUsersStayInTheirStore) {
   EXPECT_EQ(loaded->default_daily_rate_cents, 4550);
   EXPECT_TRUE(loaded->single_fee_for_grouped_orders);
   EXPECT_FALSE(loaded->ask_daily_rate_on_schedule);
-  EXPECT_EQ(stores.find(second.id)->latitude, std::nullopt);
+  const auto without_bands = stores.find(second.id);
+  ASSERT_TRUE(without_bands);
+  EXPECT_EQ(without_bands->name, "Outra");
+  EXPECT_EQ(without_bands->latitude, std::nullopt);
+  EXPECT_TRUE(without_bands->delivery_ranges.empty());
   EXPECT_FALSE(stores.find("missing"));
 
   const auto listed = users.list_store(first.id);

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace zumbra::records {
@@ -90,15 +92,49 @@ Sequence read_sequence(const unsigned char* at, std::size_t left) {
   return {length, 0, false};
 }
 
+// Whether any of eight bytes is a control character, a quote, a backslash or not ASCII (a
+// byte at or above 0x80): the classic zero-byte test, one word at a time.
+bool word_needs_care(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const auto has_zero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighs;
+  return ((below_space | has_zero(word ^ (kOnes * '"')) | has_zero(word ^ (kOnes * '\\')) |
+           (word & kHighs)) != 0);
+}
+
+// How many bytes from the start are printable ASCII other than a quote or a backslash: text that
+// goes out as it is. Keys and nearly every stored value are that through and through, and the
+// big answers hold hundreds of kilobytes of them, so they are scanned eight bytes at a time.
+std::size_t plain_length(const unsigned char* bytes, std::size_t size) {
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (word_needs_care(word)) break;
+  }
+  while (i < size && bytes[i] >= 0x20 && bytes[i] < 0x80 && bytes[i] != '"' && bytes[i] != '\\') {
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
+  const std::size_t plain = plain_length(bytes, size);
+  if (plain == size) {
+    out += '"';
+    out.append(text);
+    out += '"';
+    return;
+  }
   out.reserve(out.size() + size + 2);
   out += '"';
   std::size_t kept_from = 0;  // the bytes from here on are copied as they are
-  std::size_t i = 0;
+  std::size_t i = plain;
   while (i < size) {
     const unsigned char byte = bytes[i];
     if (byte < 0x80) {

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <charconv>
+
 namespace zumbra::storage {
 namespace {
 
@@ -36,6 +39,14 @@ void bind_all(sqlite3* db, sqlite3_stmt* statement, const SqlParams& params) {
         params[i]);
     if (code != SQLITE_OK) fail(db, code, "bind");
   }
+}
+
+// The decimal text SQLite itself would give for an integer, written here: asking SQLite for
+// the text makes it convert in a buffer it allocates, for every integer of every row read.
+std::string integer_text(std::int64_t value) {
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return {digits.data(), written.ptr};
 }
 
 // A kept statement is left reset with nothing bound, however its run ended: a statement left
@@ -135,11 +146,17 @@ Rows SqliteConnection::run(std::string_view sql, const SqlParams& params, std::i
     std::vector<std::optional<std::string>> values;
     values.reserve(columns);
     for (int c = 0; c < columns; ++c) {
-      if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
-        values.emplace_back(std::nullopt);
-      } else {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-        values.emplace_back(std::string(text, sqlite3_column_bytes(statement, c)));
+      switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_NULL:
+          values.emplace_back(std::nullopt);
+          break;
+        case SQLITE_INTEGER:
+          values.emplace_back(integer_text(sqlite3_column_int64(statement, c)));
+          break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+          values.emplace_back(std::string(text, sqlite3_column_bytes(statement, c)));
+        }
       }
     }
     rows.emplace_back(std::move(values));

@@ -24,32 +24,38 @@ storage::SqlParam optional_param(const std::optional<std::string>& value) {
 
 std::optional<Store> StoreRepository::find(const std::string& store_id) const {
   if (!is_record_id(store_id)) return std::nullopt;
-  return db_.read_transaction([&]() -> std::optional<Store> {
-    const auto row = db_.query_one(
-        "SELECT id, name, latitude, longitude, motoboy_contact, ask_daily_rate_on_schedule,"
-        " single_fee_for_grouped_orders, default_daily_rate_cents, default_delivery_minutes,"
-        " time_zone, remember_customers FROM stores WHERE id = ?",
-        {store_id});
-    if (!row) return std::nullopt;
-    Store store;
-    store.id = row->text(0);
-    store.name = row->text(1);
-    store.latitude = row->optional_real(2);
-    store.longitude = row->optional_real(3);
-    store.motoboy_contact = row->optional_text(4);
-    store.ask_daily_rate_on_schedule = row->boolean(5);
-    store.single_fee_for_grouped_orders = row->boolean(6);
-    store.default_daily_rate_cents = row->optional_integer(7);
-    store.default_delivery_minutes = static_cast<int>(row->integer(8));
-    store.time_zone = row->text(9);
-    store.remember_customers = row->boolean(10);
-    for (const auto& range : db_.query("SELECT max_meters, price_cents FROM delivery_ranges"
-                                       " WHERE store_id = ? ORDER BY max_meters",
-                                       {store_id})) {
-      store.delivery_ranges.push_back({range.integer(0), range.integer(1)});
+  // One statement, one round trip and one snapshot: the store on every row, one row per fee
+  // band (a single row of nulls for the bands when it has none). Every request of a store's
+  // consoles and every order entered reads it.
+  const storage::Rows rows = db_.query(
+      "SELECT s.id, s.name, s.latitude, s.longitude, s.motoboy_contact,"
+      " s.ask_daily_rate_on_schedule, s.single_fee_for_grouped_orders,"
+      " s.default_daily_rate_cents, s.default_delivery_minutes, s.time_zone,"
+      " s.remember_customers, r.max_meters, r.price_cents"
+      " FROM stores s LEFT JOIN delivery_ranges r ON r.store_id = s.id"
+      " WHERE s.id = ? ORDER BY r.max_meters",
+      {store_id});
+  if (rows.empty()) return std::nullopt;
+  const storage::Row& row = rows.front();
+  Store store;
+  store.id = row.text(0);
+  store.name = row.text(1);
+  store.latitude = row.optional_real(2);
+  store.longitude = row.optional_real(3);
+  store.motoboy_contact = row.optional_text(4);
+  store.ask_daily_rate_on_schedule = row.boolean(5);
+  store.single_fee_for_grouped_orders = row.boolean(6);
+  store.default_daily_rate_cents = row.optional_integer(7);
+  store.default_delivery_minutes = static_cast<int>(row.integer(8));
+  store.time_zone = row.text(9);
+  store.remember_customers = row.boolean(10);
+  if (!row.is_null(11)) {
+    store.delivery_ranges.reserve(rows.size());
+    for (const storage::Row& range : rows) {
+      store.delivery_ranges.push_back({range.integer(11), range.integer(12)});
     }
-    return store;
-  });
+  }
+  return store;
 }
 
 Store StoreRepository::insert(Store store, std::int64_t now_ms) {
