@@ -1,5 +1,6 @@
-import { useEffect, type MouseEvent } from "react";
+import { useEffect, type MouseEvent, type RefObject } from "react";
 import { Button } from "../../frame/controls/Button";
+import { useModalBehaviour } from "../../frame/dialog/useModalBehaviour";
 import { supportTrail } from "../../frame/supportTrail";
 import { resolvePhoto, type PhotoViewerTarget } from "./photoRequest";
 import { savePhoto } from "./savePhoto";
@@ -15,7 +16,11 @@ export interface PhotoViewerProps {
   source?: string;
 }
 
-/** A full-window view of one photo, read with the session's credentials and shown from memory. */
+/**
+ * A full-window view of one photo, read with the session's credentials and shown from memory.
+ * Its own layout (the picture and its buttons on the dimmed layer, a press anywhere else closes),
+ * the modal frame's keyboard and focus.
+ */
 export function PhotoViewer({ target, onClose, onGone, source }: PhotoViewerProps) {
   const photo = resolvePhoto(target);
   const { state, retry, isGone } = usePhotoRead(photo.path, { source });
@@ -29,20 +34,8 @@ export function PhotoViewer({ target, onClose, onGone, source }: PhotoViewerProp
     onClose();
   };
 
-  useEffect(() => {
-    // Captured on the window so a dialog under the viewer does not take the same Escape.
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (isGone()) onGone?.(photo.id);
-      onClose();
-    };
-    window.addEventListener("keydown", closeOnEscape, true);
-    return () => {
-      window.removeEventListener("keydown", closeOnEscape, true);
-    };
-  }, [isGone, onClose, onGone, photo.id]);
+  // Drawn above every dialog (one may have opened it), so it takes Escape before them.
+  const panel = useModalBehaviour({ locked: false, onClose: close, topmost: true });
 
   const closeOnOutsideClick = (event: MouseEvent<HTMLDivElement>) => {
     const clicked = event.target as Element;
@@ -52,8 +45,10 @@ export function PhotoViewer({ target, onClose, onGone, source }: PhotoViewerProp
 
   return (
     <div
+      ref={panel as RefObject<HTMLDivElement | null>}
       className="photo-viewer"
       role="dialog"
+      tabIndex={-1}
       aria-modal="true"
       aria-label={photo.label}
       onClick={closeOnOutsideClick}
