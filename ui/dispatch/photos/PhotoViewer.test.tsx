@@ -98,13 +98,20 @@ describe("PhotoViewer", () => {
       const [open, setOpen] = useState(false);
       return (
         <>
-          <button type="button" onClick={() => setOpen(true)}>
+          <button
+            type="button"
+            onClick={() => {
+              setOpen(true);
+            }}
+          >
             Ver foto
           </button>
           {open && (
             <PhotoViewer
               target={{ id: "order-1", displayNumber: "7" }}
-              onClose={() => setOpen(false)}
+              onClose={() => {
+                setOpen(false);
+              }}
             />
           )}
         </>
