@@ -8,6 +8,7 @@ import { SelectedStore } from "./stores/SelectedStore";
 import { StoreList } from "./stores/StoreList";
 import { StoresHeader } from "./stores/StoresHeader";
 import { useStoresPage } from "./stores/useStoresPage";
+import "../frame/cards.css";
 import "./stores/storesPage.css";
 
 /** /lojas-ifood: the account's iFood stores, their status, pauses and opening hours. */
@@ -27,7 +28,7 @@ export function IfoodStoresPage() {
           <IfoodNoticeBox notice={state.view.notice} onRetry={page.load} />
         )}
         {state.view.kind === "ready" && state.view.stores.length === 0 && (
-          <section className="stores-card stores-empty">
+          <section className="card stores-empty">
             <p className="stores-empty__title">Nenhuma loja do iFood conectada ainda.</p>
             <p>
               Sem loja conectada, os pedidos do iFood não chegam e não há pausa nem horário para

@@ -71,9 +71,7 @@ function openPage(role: "OWNER" | "CASHIER") {
 
 /** The page's card titles, top to bottom. */
 function cardTitles(container: HTMLElement) {
-  return [...container.querySelectorAll(".settings-card__title")].map((title) =>
-    title.textContent.trim(),
-  );
+  return [...container.querySelectorAll(".card__title")].map((title) => title.textContent.trim());
 }
 
 const pageHeading = () => screen.queryByRole("heading", { level: 1, name: "Configurações" });

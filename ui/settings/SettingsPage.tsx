@@ -12,6 +12,7 @@ import { useSettingsLoad } from "./page/useSettingsLoad";
 import { PasswordCard } from "./password/PasswordCard";
 import { WhatsappPreferenceCard } from "./whatsapp/WhatsappPreferenceCard";
 import "../frame/screens.css";
+import "../frame/cards.css";
 import "./settingsCards.css";
 import "./page/settingsPage.css";
 

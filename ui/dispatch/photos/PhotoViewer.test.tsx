@@ -1,4 +1,5 @@
 import { fireEvent, render, screen } from "@testing-library/react";
+import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jsonResponse, stubFetch, tokenWithClaims } from "../../test/http";
 import { PhotoViewer } from "./PhotoViewer";
@@ -90,5 +91,41 @@ describe("PhotoViewer", () => {
     await screen.findByRole("alert");
     fireEvent.click(target());
     expect(onClose).toHaveBeenCalledTimes(closes ? 1 : 0);
+  });
+  it("takes focus on opening and gives it back to its opener on closing", async () => {
+    stubFetch(() => imageResponse());
+    function Opener() {
+      const [open, setOpen] = useState(false);
+      return (
+        <>
+          <button
+            type="button"
+            onClick={() => {
+              setOpen(true);
+            }}
+          >
+            Ver foto
+          </button>
+          {open && (
+            <PhotoViewer
+              target={{ id: "order-1", displayNumber: "7" }}
+              onClose={() => {
+                setOpen(false);
+              }}
+            />
+          )}
+        </>
+      );
+    }
+    render(<Opener />);
+    const opener = screen.getByRole("button", { name: "Ver foto" });
+    opener.focus();
+    fireEvent.click(opener);
+    const viewer = screen.getByRole("dialog", { name: "Foto de comprovação" });
+    expect(viewer).toHaveFocus();
+    await screen.findByRole("img");
+    fireEvent.keyDown(viewer, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(opener).toHaveFocus();
   });
 });

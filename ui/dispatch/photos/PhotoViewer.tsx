@@ -1,10 +1,10 @@
-import { useEffect, useState, type MouseEvent } from "react";
+import { useEffect, type MouseEvent, type RefObject } from "react";
 import { Button } from "../../frame/controls/Button";
+import { useModalBehaviour } from "../../frame/dialog/useModalBehaviour";
 import { supportTrail } from "../../frame/supportTrail";
-import { api } from "../../service/api";
-import { photoLoadFailure, type PhotoLoadState } from "./photoLoadState";
 import { resolvePhoto, type PhotoViewerTarget } from "./photoRequest";
 import { savePhoto } from "./savePhoto";
+import { usePhotoRead } from "./usePhotoRead";
 import "./photoViewer.css";
 
 export interface PhotoViewerProps {
@@ -12,53 +12,30 @@ export interface PhotoViewerProps {
   onClose: () => void;
   /** Told the photo's id before closing when the photo turned out to be deleted. */
   onGone?: (id: string) => void;
+  /** The picture when the opener has read it already (a thumbnail), so it is not read twice. */
+  source?: string;
 }
 
-/** A full-window view of one photo, read with the session's credentials and shown from memory. */
-export function PhotoViewer({ target, onClose, onGone }: PhotoViewerProps) {
+/**
+ * A full-window view of one photo, read with the session's credentials and shown from memory.
+ * Its own layout (the picture and its buttons on the dimmed layer, a press anywhere else closes),
+ * the modal frame's keyboard and focus.
+ */
+export function PhotoViewer({ target, onClose, onGone, source }: PhotoViewerProps) {
   const photo = resolvePhoto(target);
-  const [state, setState] = useState<PhotoLoadState>({ phase: "loading" });
-  const [attempt, setAttempt] = useState(0);
+  const { state, retry, isGone } = usePhotoRead(photo.path, { source });
 
   useEffect(() => {
     supportTrail.window("Foto");
   }, []);
 
-  useEffect(() => {
-    let current = true;
-    api.image(photo.path).then(
-      (source) => {
-        if (current) setState({ phase: "ready", source });
-      },
-      (error: unknown) => {
-        if (current) setState(photoLoadFailure(error));
-      },
-    );
-    return () => {
-      current = false;
-    };
-  }, [photo.path, attempt]);
-
-  const gone = state.phase === "error" && state.gone;
   const close = () => {
-    if (gone) onGone?.(photo.id);
+    if (isGone()) onGone?.(photo.id);
     onClose();
   };
 
-  useEffect(() => {
-    // Captured on the window so a dialog under the viewer does not take the same Escape.
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (gone) onGone?.(photo.id);
-      onClose();
-    };
-    window.addEventListener("keydown", closeOnEscape, true);
-    return () => {
-      window.removeEventListener("keydown", closeOnEscape, true);
-    };
-  }, [gone, onClose, onGone, photo.id]);
+  // Drawn above every dialog (one may have opened it), so it takes Escape before them.
+  const panel = useModalBehaviour({ locked: false, onClose: close, topmost: true });
 
   const closeOnOutsideClick = (event: MouseEvent<HTMLDivElement>) => {
     const clicked = event.target as Element;
@@ -68,8 +45,10 @@ export function PhotoViewer({ target, onClose, onGone }: PhotoViewerProps) {
 
   return (
     <div
+      ref={panel as RefObject<HTMLDivElement | null>}
       className="photo-viewer"
       role="dialog"
+      tabIndex={-1}
       aria-modal="true"
       aria-label={photo.label}
       onClick={closeOnOutsideClick}
@@ -82,14 +61,7 @@ export function PhotoViewer({ target, onClose, onGone }: PhotoViewerProps) {
         <div className="photo-viewer__error" role="alert">
           <p>{state.message}</p>
           {state.retry && (
-            <Button
-              variant="secondary"
-              size="small"
-              onClick={() => {
-                setState({ phase: "loading" });
-                setAttempt((count) => count + 1);
-              }}
-            >
+            <Button variant="secondary" size="small" onClick={retry}>
               Tentar novamente
             </Button>
           )}

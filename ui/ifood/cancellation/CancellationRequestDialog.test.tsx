@@ -243,4 +243,30 @@ describe("CancellationRequestDialog", () => {
       expect(onClose).toHaveBeenCalledTimes(1);
     });
   });
+  it("closes on Escape, except while its question is open or the request runs", async () => {
+    const answer = deferred<Response>();
+    const { onClose } = open({
+      "GET /order/o1/cancellation-reasons": () => jsonResponse(200, reasons),
+      "POST /order/o1/request-cancellation": () => answer.promise,
+    });
+    await chooseReason("Item indisponível");
+    await userEvent.click(submitButton());
+    // The question is drawn on top: Escape answers it and leaves the dialog.
+    await userEvent.keyboard("{Escape}");
+    expect(screen.queryByRole("alertdialog")).toBeNull();
+    expect(dialog()).toBeInTheDocument();
+    expect(onClose).not.toHaveBeenCalled();
+
+    await userEvent.click(submitButton());
+    await userEvent.click(
+      within(question()).getByRole("button", { name: "Solicitar cancelamento" }),
+    );
+    await within(dialog()).findByRole("button", { name: "Enviando…" });
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(onClose).not.toHaveBeenCalled();
+    answer.resolve(jsonResponse(204));
+    await screen.findByText("Solicitação enviada. Aguardando o iFood.");
+    await userEvent.keyboard("{Escape}");
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
 });

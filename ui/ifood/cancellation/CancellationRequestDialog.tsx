@@ -1,6 +1,8 @@
 import { useEffect, useId } from "react";
 import { addressLine, cardReference } from "../../dispatch/records/orderText";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import type { ModalLook } from "../../frame/dialog/modalLooks";
 import { supportTrail } from "../../frame/supportTrail";
 import {
   canSubmit,
@@ -30,6 +32,15 @@ export interface CancellationRequestDialogProps {
 }
 
 const WINDOW_NAME = "Solicitar cancelamento";
+
+// The title block stays one piece (no gap between the title and the order's line).
+const CANCELLATION_LOOK: ModalLook = {
+  panel: "modal-frame__card cancellation-dialog",
+  header: "cancellation-dialog__header",
+  title: "modal-frame__title",
+  subtitle: "cancellation-muted",
+  footer: "cancellation-dialog__actions",
+};
 
 interface FormProps {
   state: CancellationState;
@@ -92,7 +103,6 @@ function CancellationForm({ state, reasons, running, choose, writeNote }: FormPr
 /** Asks iFood to cancel an order with one of the reasons it offers; iFood decides later. */
 export function CancellationRequestDialog(props: CancellationRequestDialogProps) {
   const { order, endpoints, onClose } = props;
-  const titleId = useId();
   const request = useCancellationRequest(endpoints, order.id, {
     onSent: props.onSent,
     onFailed: props.onFailed,
@@ -106,66 +116,20 @@ export function CancellationRequestDialog(props: CancellationRequestDialogProps)
   }, []);
 
   return (
-    <div
-      className="cancellation-scrim"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && !running) onClose();
-      }}
-    >
-      <div
-        className="cancellation-dialog"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        aria-busy={running || undefined}
-      >
-        <header>
-          <h2 id={titleId} className="cancellation-dialog__title">
-            Solicitar cancelamento
-          </h2>
-          <p className="cancellation-muted">
-            {reference !== null && <span className="cancellation-reference">{reference}</span>}
-            {addressLine(order)}
-          </p>
-        </header>
-        {body === "sent" && (
-          <div className="cancellation-box cancellation-box--warning" role="status">
-            <strong>Solicitação enviada. Aguardando o iFood.</strong>
-            <p>
-              O pedido permanece na etapa atual com o selo “Cancelamento solicitado”. O cancelamento
-              só é concluído após o aceite do iFood, e a resposta aparece aqui automaticamente.
-            </p>
-          </div>
-        )}
-        {body === "loading" && <p className="cancellation-pulse">Consultando motivos no iFood…</p>}
-        {body === "reasonsError" && (
-          <div className="cancellation-box cancellation-box--danger" role="alert">
-            <strong>Não foi possível consultar o iFood.</strong>
-            <p>{state.reasonsError}</p>
-            <Button size="small" variant="secondary" onClick={request.retryReasons}>
-              Tentar novamente
-            </Button>
-          </div>
-        )}
-        {body === "empty" && (
-          <div className="cancellation-box">
-            <strong>O iFood não permite cancelar este pedido.</strong>
-            <p>
-              O iFood não ofereceu motivos de cancelamento para este pedido. Isso ocorre quando o
-              pedido já foi despachado ou concluído no iFood.
-            </p>
-          </div>
-        )}
-        {body === "form" && (
-          <CancellationForm
-            state={state}
-            reasons={state.reasons ?? []}
-            running={running}
-            choose={request.choose}
-            writeNote={request.writeNote}
-          />
-        )}
-        <footer className="cancellation-dialog__actions">
+    <ModalFrame
+      title={WINDOW_NAME}
+      subtitle={
+        <>
+          {reference !== null && <span className="cancellation-reference">{reference}</span>}
+          {addressLine(order)}
+        </>
+      }
+      look={CANCELLATION_LOOK}
+      layer="beneath-questions"
+      locked={running}
+      onClose={onClose}
+      footer={
+        <>
           <Button variant="secondary" disabled={running} onClick={onClose}>
             {closeLabel(state)}
           </Button>
@@ -178,8 +142,46 @@ export function CancellationRequestDialog(props: CancellationRequestDialogProps)
               {running ? "Enviando…" : "Solicitar cancelamento"}
             </Button>
           )}
-        </footer>
-      </div>
-    </div>
+        </>
+      }
+    >
+      {body === "sent" && (
+        <div className="cancellation-box cancellation-box--warning" role="status">
+          <strong>Solicitação enviada. Aguardando o iFood.</strong>
+          <p>
+            O pedido permanece na etapa atual com o selo “Cancelamento solicitado”. O cancelamento
+            só é concluído após o aceite do iFood, e a resposta aparece aqui automaticamente.
+          </p>
+        </div>
+      )}
+      {body === "loading" && <p className="cancellation-pulse">Consultando motivos no iFood…</p>}
+      {body === "reasonsError" && (
+        <div className="cancellation-box cancellation-box--danger" role="alert">
+          <strong>Não foi possível consultar o iFood.</strong>
+          <p>{state.reasonsError}</p>
+          <Button size="small" variant="secondary" onClick={request.retryReasons}>
+            Tentar novamente
+          </Button>
+        </div>
+      )}
+      {body === "empty" && (
+        <div className="cancellation-box">
+          <strong>O iFood não permite cancelar este pedido.</strong>
+          <p>
+            O iFood não ofereceu motivos de cancelamento para este pedido. Isso ocorre quando o
+            pedido já foi despachado ou concluído no iFood.
+          </p>
+        </div>
+      )}
+      {body === "form" && (
+        <CancellationForm
+          state={state}
+          reasons={state.reasons ?? []}
+          running={running}
+          choose={request.choose}
+          writeNote={request.writeNote}
+        />
+      )}
+    </ModalFrame>
   );
 }

@@ -1,67 +1,45 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
+import { PhotoViewer } from "../../dispatch/photos/PhotoViewer";
+import { resolvePhoto, type PhotoViewerTarget } from "../../dispatch/photos/photoRequest";
+import { usePhotoRead } from "../../dispatch/photos/usePhotoRead";
 import { Button } from "../../frame/controls/Button";
 import { Tooltip } from "../../frame/controls/Tooltip";
 import { formatShortDateTime } from "./detailsFormat";
 import { DetailRows, DetailSection } from "./DetailSection";
-import { useDeliveryPhoto } from "./useDeliveryPhoto";
 
-const ALT_TEXT = "Foto de comprovação da entrega";
-
-function EnlargedPhoto({ source, onClose }: { source: string; onClose: () => void }) {
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      event.stopPropagation();
-      onClose();
-    };
-    window.addEventListener("keydown", closeOnEscape, true);
-    return () => {
-      window.removeEventListener("keydown", closeOnEscape, true);
-    };
-  }, [onClose]);
-  return (
-    <div
-      className="details-photo-overlay"
-      role="dialog"
-      aria-modal="true"
-      aria-label="Foto de comprovação"
-      onClick={onClose}
-    >
-      <img className="details-photo-overlay__image" src={source} alt={ALT_TEXT} />
-      <Button variant="secondary" onClick={onClose}>
-        Fechar
-      </Button>
-    </div>
-  );
-}
-
-/** "Foto de comprovação": the courier's photo, its times, and a full-window view on click. */
+/** "Foto de comprovação": the courier's photo, its times, and the photo viewer on click. */
 export function DeliveryPhotoBlock({
   orderId,
+  displayId,
   photoAt,
   takenAt,
 }: {
   orderId: string;
+  displayId: string | null;
   photoAt: string;
   takenAt: string | null;
 }) {
-  const { photo, retry } = useDeliveryPhoto(orderId, photoAt);
+  const target: PhotoViewerTarget = { id: orderId, displayNumber: displayId };
+  const photo = resolvePhoto(target);
+  // A newer photo of the same order is read again.
+  const { state, retry } = usePhotoRead(photo.path, { readKey: photoAt });
   const [enlarged, setEnlarged] = useState(false);
   return (
     <DetailSection title="Foto de comprovação">
-      {photo.phase === "loading" && (
+      {state.phase === "loading" && (
         <div className="details-photo details-photo--placeholder">Carregando…</div>
       )}
-      {photo.phase === "error" && (
+      {state.phase === "error" && (
         <div className="details-box details-box--danger" role="alert">
-          <p>{photo.message}</p>
-          <Button size="small" variant="secondary" onClick={retry}>
-            Tentar novamente
-          </Button>
+          <p>{state.message}</p>
+          {state.retry && (
+            <Button size="small" variant="secondary" onClick={retry}>
+              Tentar novamente
+            </Button>
+          )}
         </div>
       )}
-      {photo.phase === "ready" && (
+      {state.phase === "ready" && (
         <Tooltip label="Ampliar foto">
           <button
             type="button"
@@ -70,7 +48,7 @@ export function DeliveryPhotoBlock({
               setEnlarged(true);
             }}
           >
-            <img className="details-photo__image" src={photo.source} alt={ALT_TEXT} />
+            <img className="details-photo__image" src={state.source} alt={photo.altText} />
           </button>
         </Tooltip>
       )}
@@ -80,9 +58,10 @@ export function DeliveryPhotoBlock({
           { label: "Recebida", value: formatShortDateTime(photoAt) },
         ]}
       />
-      {enlarged && photo.phase === "ready" && (
-        <EnlargedPhoto
-          source={photo.source}
+      {enlarged && state.phase === "ready" && (
+        <PhotoViewer
+          target={target}
+          source={state.source}
           onClose={() => {
             setEnlarged(false);
           }}

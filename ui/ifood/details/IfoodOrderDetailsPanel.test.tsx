@@ -132,8 +132,8 @@ describe("IfoodOrderDetailsPanel", () => {
     ).toBeInTheDocument();
   });
 
-  it("shows the delivery photo, enlarges it and closes it with Escape", async () => {
-    network({
+  it("shows the delivery photo, enlarges it without reading it again and closes it with Escape", async () => {
+    const seen = network({
       "/order/o1/ifood-details": () => jsonResponse(200, bareDetails),
       "/order/o1/delivery-photo": imageResponse,
     });
@@ -153,20 +153,31 @@ describe("IfoodOrderDetailsPanel", () => {
     expect(photoBlock).toHaveTextContent("Tirada10/03, 20:04");
     expect(photoBlock).toHaveTextContent("Recebida10/03, 20:05");
     await userEvent.click(photo);
-    expect(screen.getByRole("dialog", { name: "Foto de comprovação" })).toBeInTheDocument();
+    const viewer = screen.getByRole("dialog", { name: "Foto de comprovação" });
+    expect(
+      within(viewer).getByRole("img", { name: "Foto de comprovação da entrega" }),
+    ).toHaveAttribute("src", photo.getAttribute("src"));
+    expect(within(viewer).getByRole("button", { name: "Baixar foto" })).toBeInTheDocument();
+    expect(
+      seen.requests.filter((request) => request.path === "/order/o1/delivery-photo"),
+    ).toHaveLength(1);
     await userEvent.keyboard("{Escape}");
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 
-  it("keeps a photo failure inside its block", async () => {
+  it.each([
+    { status: 500, text: "Não foi possível carregar a foto.", retry: true },
+    { status: 404, text: "A foto desta entrega já foi apagada.", retry: false },
+  ])("keeps a photo failure ($status) inside its block, retry: $retry", async (failure) => {
     network({
       "/order/o1/ifood-details": () => jsonResponse(200, bareDetails),
-      "/order/o1/delivery-photo": () => jsonResponse(500, {}),
+      "/order/o1/delivery-photo": () => jsonResponse(failure.status, {}),
     });
     renderPanel(orderView({ id: "o1", status: "DELIVERED", deliveryPhotoAt: minutesBefore(1) }));
     const photoBlock = section("Foto de comprovação");
-    expect(await within(photoBlock).findByRole("alert")).toHaveTextContent(
-      "Não foi possível carregar a foto.",
+    expect(await within(photoBlock).findByRole("alert")).toHaveTextContent(failure.text);
+    expect(within(photoBlock).queryByRole("button", { name: "Tentar novamente" }) !== null).toBe(
+      failure.retry,
     );
     expect(section("Histórico")).toBeInTheDocument();
   });

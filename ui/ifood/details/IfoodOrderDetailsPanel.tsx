@@ -124,6 +124,7 @@ function OrderDetails(props: IfoodOrderDetailsPanelProps & { order: IfoodOrderVi
           <DeliveryPhotoBlock
             key={order.id}
             orderId={order.id}
+            displayId={order.displayId}
             photoAt={order.deliveryPhotoAt}
             takenAt={order.deliveryPhotoTakenAt}
           />

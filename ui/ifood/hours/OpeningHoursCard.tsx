@@ -27,9 +27,9 @@ export function OpeningHoursCard({
   const { saved, edited, saving } = hours;
   const editing = edited !== null && saved.kind === "ready";
   return (
-    <section className="stores-card" aria-label="Horário de funcionamento">
-      <div className="stores-card__header">
-        <h2 className="stores-card__title">Horário de funcionamento</h2>
+    <section className="card" aria-label="Horário de funcionamento">
+      <div className="card__header">
+        <h2 className="card__title">Horário de funcionamento</h2>
         {canEdit && saved.kind === "ready" && !editing && (
           <Button variant="secondary" size="small" onClick={hours.startEditing}>
             Editar horário

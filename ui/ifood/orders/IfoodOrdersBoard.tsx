@@ -38,20 +38,22 @@ export function IfoodOrdersBoard({
   return (
     <>
       <div className="ifood-board">
-        {IFOOD_ORDER_COLUMNS.map((column) => (
-          <OrderColumn
-            key={column.key}
-            column={column}
-            items={items[column.key]}
-            selectedId={selectedId}
-            now={now}
-            onToggle={toggle}
-            onChanged={reload}
-            onRequestHeldCancellation={(order) => {
-              setTarget({ order, endpoints: heldCancellationEndpoints(order.id) });
-            }}
-          />
-        ))}
+        <div className="ifood-board__columns">
+          {IFOOD_ORDER_COLUMNS.map((column) => (
+            <OrderColumn
+              key={column.key}
+              column={column}
+              items={items[column.key]}
+              selectedId={selectedId}
+              now={now}
+              onToggle={toggle}
+              onChanged={reload}
+              onRequestHeldCancellation={(order) => {
+                setTarget({ order, endpoints: heldCancellationEndpoints(order.id) });
+              }}
+            />
+          ))}
+        </div>
         <IfoodOrderDetailsPanel
           order={selectedOrder(lists.orders, selectedId)}
           connected={connected}

@@ -30,8 +30,8 @@ export function PausesCard(props: PausesCardProps) {
   const listed = listedPauses(view.pauses ?? [], clock);
   const busy = sync.isBusy(merchantId);
   return (
-    <section className="stores-card" aria-label="Pausas">
-      <h2 className="stores-card__title">Pausas</h2>
+    <section className="card" aria-label="Pausas">
+      <h2 className="card__title">Pausas</h2>
       {canManage && (
         <PauseFormFields
           form={actions.form}
@@ -57,7 +57,7 @@ export function PausesCard(props: PausesCardProps) {
         )
       )}
       {canManage && <hr className="stores-separator" />}
-      <p className="stores-card__subtitle">Pausas ativas e agendadas</p>
+      <p className="stores-subtitle">Pausas ativas e agendadas</p>
       {loadNotice !== null ? (
         <IfoodNoticeBox notice={loadNotice} onRetry={onReload} />
       ) : view.pauses === null ? (

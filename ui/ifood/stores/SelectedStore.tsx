@@ -23,8 +23,8 @@ export function SelectedStore(props: SelectedStoreProps) {
   const { store, sync, clock, role } = props;
   if (!store.linked) {
     return (
-      <section className="stores-card" aria-label="Loja">
-        <h2 className="stores-card__title">Loja</h2>
+      <section className="card" aria-label="Loja">
+        <h2 className="card__title">Loja</h2>
         {store.message !== null && <p>{store.message}</p>}
       </section>
     );

@@ -27,8 +27,8 @@ export function StoreDetailCard(props: StoreDetailCardProps) {
     props.onStoreGone,
   );
   return (
-    <section className="stores-card" aria-label="Loja">
-      <h2 className="stores-card__title">Loja</h2>
+    <section className="card" aria-label="Loja">
+      <h2 className="card__title">Loja</h2>
       {notice !== null ? (
         <IfoodNoticeBox notice={notice} onRetry={retry} />
       ) : detail === null ? (
@@ -62,7 +62,7 @@ function DetailBody({
       <div className="stores-detail__head">
         <div>
           <p className="stores-detail__name">{detail.ifood.name ?? detail.name}</p>
-          <p className="stores-card__subtitle">Situação no iFood</p>
+          <p className="stores-subtitle">Situação no iFood</p>
           {status.reason !== null && <p className="stores-muted">{status.reason}</p>}
         </div>
         <StoreStatusPill status={status} />
@@ -78,7 +78,7 @@ function DetailBody({
         </ul>
       )}
       <hr className="stores-separator" />
-      <p className="stores-card__subtitle">Disponibilidade</p>
+      <p className="stores-subtitle">Disponibilidade</p>
       {detail.operations.length === 0 ? (
         <p className="stores-muted">Nenhuma operação informada pelo iFood.</p>
       ) : (

@@ -14,8 +14,8 @@ export interface StoreListProps {
 /** "Lojas da conta": one button per store with its status as iFood shows it now. */
 export function StoreList({ stores, selectedId, sync, clock, onSelect }: StoreListProps) {
   return (
-    <section className="stores-list" aria-label="Lojas da conta">
-      <h2 className="stores-card__title">Lojas da conta</h2>
+    <section className="card" aria-label="Lojas da conta">
+      <h2 className="card__title">Lojas da conta</h2>
       <ul className="stores-list__items">
         {stores.map((store) => {
           const view = sync.view(store.merchantId, clock);

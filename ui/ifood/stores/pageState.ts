@@ -13,8 +13,6 @@ export interface StoresPageState {
   refreshing: boolean;
   /** A failed reload after a successful one: shown above the list that stays. */
   refreshNotice: IfoodErrorNotice | null;
-  /** The integration is not released or not configured: the timed reload waits. */
-  stopPolling: boolean;
   loadedOnce: boolean;
 }
 
@@ -24,12 +22,19 @@ export const INITIAL_STORES_PAGE: StoresPageState = {
   // The first load starts with the page.
   refreshing: true,
   refreshNotice: null,
-  stopPolling: false,
   loadedOnce: false,
 };
 
 export function loadStarted(state: StoresPageState): StoresPageState {
   return { ...state, refreshing: true };
+}
+
+/**
+ * Whether the timed reload waits after this load: the integration is not released or not
+ * configured (a notice that is no error).
+ */
+export function pollingStops(result: StoresLoadResult): boolean {
+  return result.kind !== "loaded" && result.notice.tone !== "error";
 }
 
 export function loadFinished(state: StoresPageState, result: StoresLoadResult): StoresPageState {
@@ -40,16 +45,12 @@ export function loadFinished(state: StoresPageState, result: StoresLoadResult): 
       pauseNotices: result.pauseNotices,
       refreshing: false,
       refreshNotice: null,
-      stopPolling: false,
       loadedOnce: true,
     };
   }
   const { notice } = result;
-  const stopPolling = notice.tone !== "error";
-  if (state.loadedOnce) {
-    return { ...state, refreshing: false, refreshNotice: notice, stopPolling };
-  }
-  return { ...state, view: { kind: "error", notice }, refreshing: false, stopPolling };
+  if (state.loadedOnce) return { ...state, refreshing: false, refreshNotice: notice };
+  return { ...state, view: { kind: "error", notice }, refreshing: false };
 }
 
 /** The selected store, else the first of the list. */

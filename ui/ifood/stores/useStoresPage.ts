@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, useState, useSyncExternalStore } from "
 import { createLoadSequence } from "../../dispatch/data/loadSequence";
 import { servicePauseRequests } from "../pauses/pauseRequests";
 import { PauseSync } from "../pauses/pauseSync";
-import { INITIAL_STORES_PAGE, loadFinished, loadStarted } from "./pageState";
+import { INITIAL_STORES_PAGE, loadFinished, loadStarted, pollingStops } from "./pageState";
 import { loadStores, serviceReads, type StoresReads } from "./storesLoad";
 
 export const STORES_POLL_MS = 60_000;
@@ -22,15 +22,13 @@ export function useStoresPage(reads: StoresReads = serviceReads) {
   const stopPolling = useRef(false);
   const syncVersion = useSyncExternalStore(sync.subscribe, sync.getVersion);
 
-  useEffect(() => {
-    stopPolling.current = state.stopPolling;
-  }, [state.stopPolling]);
-
   /** Reads the page; the state is touched only when the answers come. */
   const fetchPage = useCallback(() => {
     const ticket = sequence.start();
     void loadStores(reads).then((result) => {
       if (!sequence.isLatest(ticket)) return;
+      // Set with the answer, not after the render it causes: a tick may come in between.
+      stopPolling.current = pollingStops(result);
       if (result.kind === "loaded") {
         for (const [merchantId, read] of result.pauseReads) sync.ingestRead(merchantId, read);
       }

@@ -98,7 +98,7 @@ describe("EmailVerificationCard", () => {
   it("shows a confirmed e-mail plainly, without a button", async () => {
     service({ status: { ...pending, verified: true } });
     const card = await showCard();
-    expect(card).not.toHaveClass("settings-card--warning");
+    expect(card).not.toHaveClass("card--warning");
     expect(within(card).getByText("dono@loja.test")).toBeInTheDocument();
     expect(within(card).getByText("E-mail confirmado.")).toHaveClass("settings-status--success");
     expect(within(card).queryByRole("button")).not.toBeInTheDocument();
@@ -107,7 +107,7 @@ describe("EmailVerificationCard", () => {
   it("sends a code as the dialog opens, then confirms the typed code", async () => {
     const network = service();
     const card = await showCard();
-    expect(card).toHaveClass("settings-card--warning");
+    expect(card).toHaveClass("card--warning");
     expect(within(card).getByText("E-mail não confirmado.")).toHaveClass(
       "settings-status--warning",
     );
@@ -140,7 +140,7 @@ describe("EmailVerificationCard", () => {
     fireEvent.click(within(dialog).getByRole("button", { name: "Fechar" }));
     expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
     expect(within(card).getByText("E-mail confirmado.")).toBeInTheDocument();
-    expect(card).not.toHaveClass("settings-card--warning");
+    expect(card).not.toHaveClass("card--warning");
     expect(within(card).queryByRole("button")).not.toBeInTheDocument();
   });
 

@@ -43,12 +43,9 @@ function EmailCardBody({ status }: { status: EmailVerificationStatus }) {
 
   return (
     <>
-      <section
-        className={pending ? "settings-card settings-card--warning" : "settings-card"}
-        aria-labelledby={titleId}
-      >
-        <div className="settings-card__header">
-          <h2 id={titleId} className="settings-card__title">
+      <section className={pending ? "card card--warning" : "card"} aria-labelledby={titleId}>
+        <div className="card__header">
+          <h2 id={titleId} className="card__title">
             E-mail
           </h2>
           {pending && (

@@ -11,9 +11,9 @@ export function PasswordCard() {
   }, []);
   return (
     <>
-      <section className="settings-card" aria-labelledby={titleId}>
-        <div className="settings-card__header">
-          <h2 id={titleId} className="settings-card__title">
+      <section className="card" aria-labelledby={titleId}>
+        <div className="card__header">
+          <h2 id={titleId} className="card__title">
             Minha senha
           </h2>
           <Button

@@ -12,10 +12,10 @@ export function WhatsappPreferenceCard() {
   const target = useWhatsappTarget();
   const titleId = useId();
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
+    <section className="card" aria-labelledby={titleId}>
       {/* The card's title names the choice group as well, so it stands inside the group. */}
       <fieldset className="whatsapp-preference" aria-labelledby={titleId}>
-        <h2 id={titleId} className="settings-card__title">
+        <h2 id={titleId} className="card__title">
           Abrir conversas do WhatsApp no
         </h2>
         {CHOICES.map((choice) => (

@@ -1,5 +1,7 @@
-import { useEffect, useId } from "react";
+import { useEffect } from "react";
 import { Button } from "../../frame/controls/Button";
+import { ModalFrame } from "../../frame/dialog/ModalFrame";
+import type { ModalLook } from "../../frame/dialog/modalLooks";
 import { supportTrail } from "../../frame/supportTrail";
 import { formatMoney } from "../../orders/money/formatMoney";
 import { toCents } from "../../orders/money/parseMoney";
@@ -26,6 +28,15 @@ export interface ShiftReportDialogProps {
   onClose: () => void;
 }
 
+const REPORT_LOOK: ModalLook = {
+  panel: "report-dialog",
+  header: "report-dialog__header",
+  title: "report-dialog__title",
+  subtitle: "report-dialog__subtitle",
+  body: "report-dialog__body",
+  footer: "report-dialog__footer",
+};
+
 function ShiftTotals({ report }: { report: ShiftReport }) {
   const total = shiftTotal(report);
   const missing = totalMissingFees(report);
@@ -47,7 +58,6 @@ function ShiftTotals({ report }: { report: ShiftReport }) {
 /** "Relatório do turno": what the store owes each courier, on screen and as a PDF. */
 export function ShiftReportDialog(props: ShiftReportDialogProps) {
   const { report, period, expandedCourierId, onExpandedCourierChange, onClose } = props;
-  const titleId = useId();
   const store = useStoreName();
   const printing = useReportPrinting(report, period, store);
 
@@ -55,53 +65,16 @@ export function ShiftReportDialog(props: ShiftReportDialogProps) {
     supportTrail.window("Relatório do turno");
   }, []);
 
-  useEffect(() => {
-    const closeOnEscape = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.preventDefault();
-      onClose();
-    };
-    document.addEventListener("keydown", closeOnEscape);
-    return () => {
-      document.removeEventListener("keydown", closeOnEscape);
-    };
-  }, [onClose]);
-
   return (
-    <div className="report-scrim">
-      <div className="report-dialog" role="dialog" aria-modal="true" aria-labelledby={titleId}>
-        <header className="report-dialog__header">
-          <h2 id={titleId} className="report-dialog__title">
-            Relatório do turno
-          </h2>
-          <p className="report-dialog__subtitle">{props.subtitle ?? DEFAULT_SUBTITLE}</p>
-        </header>
-        <div className="report-dialog__body">
-          {report.length === 0 ? (
-            <p className="report-dialog__empty">Nenhum motoboy neste turno.</p>
-          ) : (
-            <>
-              {report.map((courier) => (
-                <CourierReportCard
-                  key={courier.motoboyId}
-                  courier={courier}
-                  expanded={expandedCourierId === courier.motoboyId}
-                  onToggle={() => {
-                    onExpandedCourierChange(
-                      expandedCourierId === courier.motoboyId ? null : courier.motoboyId,
-                    );
-                  }}
-                  printing={printing.availability}
-                  onPrint={() => {
-                    printing.print({ kind: "courier", motoboyId: courier.motoboyId });
-                  }}
-                />
-              ))}
-              <ShiftTotals report={report} />
-            </>
-          )}
-        </div>
-        <footer className="report-dialog__footer">
+    <ModalFrame
+      title="Relatório do turno"
+      subtitle={props.subtitle ?? DEFAULT_SUBTITLE}
+      look={REPORT_LOOK}
+      // Closed by its button or Escape only: a press beside it is no reason to leave the report.
+      closeOnBackdrop={false}
+      onClose={onClose}
+      footer={
+        <>
           {report.length > 0 && (
             <PdfButton
               label="Gerar PDF de todos"
@@ -112,17 +85,44 @@ export function ShiftReportDialog(props: ShiftReportDialogProps) {
             />
           )}
           <Button onClick={onClose}>Fechar</Button>
-        </footer>
-      </div>
-      {printing.scope !== null && store.state === "ready" && (
-        <ShiftReportPrint
-          report={report}
-          scope={printing.scope}
-          storeName={store.name}
-          openedAt={period.openedAt}
-          closedAt={period.closedAt}
-        />
+        </>
+      }
+      overlay={
+        printing.scope !== null &&
+        store.state === "ready" && (
+          <ShiftReportPrint
+            report={report}
+            scope={printing.scope}
+            storeName={store.name}
+            openedAt={period.openedAt}
+            closedAt={period.closedAt}
+          />
+        )
+      }
+    >
+      {report.length === 0 ? (
+        <p className="report-dialog__empty">Nenhum motoboy neste turno.</p>
+      ) : (
+        <>
+          {report.map((courier) => (
+            <CourierReportCard
+              key={courier.motoboyId}
+              courier={courier}
+              expanded={expandedCourierId === courier.motoboyId}
+              onToggle={() => {
+                onExpandedCourierChange(
+                  expandedCourierId === courier.motoboyId ? null : courier.motoboyId,
+                );
+              }}
+              printing={printing.availability}
+              onPrint={() => {
+                printing.print({ kind: "courier", motoboyId: courier.motoboyId });
+              }}
+            />
+          ))}
+          <ShiftTotals report={report} />
+        </>
       )}
-    </div>
+    </ModalFrame>
   );
 }

@@ -23,7 +23,7 @@ describe("TermsCard", () => {
 
     const line = await within(card()).findByText("Aceito por Ana Souza. Versão 2026-10-27.");
     expect(line).toHaveClass("settings-status--success");
-    expect(card()).not.toHaveClass("settings-card--warning");
+    expect(card()).not.toHaveClass("card--warning");
     expect(network.requests.map((request) => `${request.method} ${request.path}`)).toEqual([
       "GET /store/terms",
     ]);
@@ -36,7 +36,7 @@ describe("TermsCard", () => {
 
     const line = await screen.findByText("O termo ainda não foi aceito pelo proprietário.");
     expect(line).toHaveClass("settings-status--warning");
-    expect(card()).toHaveClass("settings-card--warning");
+    expect(card()).toHaveClass("card--warning");
   });
 
   it("opens the text in the reader, with “Fechar” focused, and closes it", async () => {

@@ -17,12 +17,9 @@ export function TermsCard() {
   const warning = view.tone === "warning";
 
   return (
-    <section
-      className={warning ? "settings-card settings-card--warning" : "settings-card"}
-      aria-labelledby={titleId}
-    >
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className={warning ? "card card--warning" : "card"} aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           {TERMS_SHORT_TITLE}
         </h2>
         <div>
@@ -45,7 +42,7 @@ export function TermsCard() {
         </div>
       </div>
       {state.phase === "loading" && (
-        <p className="settings-card__note" role="status">
+        <p className="card__note" role="status">
           Carregando…
         </p>
       )}

@@ -21,7 +21,7 @@ const MINUTE = 60_000;
 // With no shift open: #4821 arrived 90 s after iFood created it and is not confirmed yet;
 // #4822 is a confirmed pickup; an iFood test order without number, delivered by iFood and
 // confirmed; #4830 is scheduled three hours ahead. Two negotiations are open: #4821's answers
-// within 61 s, #4822's has no deadline.
+// within 61 s, #4822's has no deadline; they are read after a shift opens and #4821 is placed.
 describe.runIf(process.env.ZUMBRA_RECORD_FIXTURES === "1")("recording the held fixtures", () => {
   it("sends iFood orders with no shift open and keeps what the console reads", async () => {
     const dataDir = mkdtempSync(join(tmpdir(), "zumbra-held-fixtures-"));
@@ -85,11 +85,22 @@ describe.runIf(process.env.ZUMBRA_RECORD_FIXTURES === "1")("recording the held f
         "GET",
         "/order/held",
       );
-      const disputes = await cashier.call<unknown[]>("GET", "/order/disputes/open");
       await cashier.call("POST", `/order/held/${unconfirmed.id}/gestor-accepted`);
       const afterAccept = await cashier.call<unknown[]>("GET", "/order/held");
       expect(held.map((order) => order.needsDecision)).toEqual([true, true, true, false]);
-      expect(disputes).toHaveLength(2);
+
+      // The negotiations as the console reads them with a shift open: #4821, placed into the
+      // shift, names its order there; #4822, still held, names none.
+      await cashier.call("POST", "/shift/open");
+      const placed = await cashier.call<{ id: string }>(
+        "POST",
+        `/order/held/${unconfirmed.id}/dispatch`,
+      );
+      const disputes = await cashier.call<{ orderId: string | null }[]>(
+        "GET",
+        "/order/disputes/open",
+      );
+      expect(disputes.map((dispute) => dispute.orderId)).toEqual([placed.id, null]);
 
       const answers = { heldList: held, heldAfterAccept: afterAccept, openDisputes: disputes };
       for (const [name, answer] of Object.entries(answers)) {

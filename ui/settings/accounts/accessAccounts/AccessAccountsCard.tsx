@@ -43,9 +43,9 @@ export function AccessAccountsCard({
   };
 
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           Contas de acesso
         </h2>
         {accountsOfferInactive(users, couriers) && (

@@ -31,9 +31,9 @@ export function MotoboysCard({ couriers, changeList, reload, keep }: MotoboysCar
   const shown = shownCouriers(couriers, keep.showInactive);
 
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           Motoboys
         </h2>
       </div>
@@ -63,7 +63,7 @@ export function MotoboysCard({ couriers, changeList, reload, keep }: MotoboysCar
       {expanded && (
         <div>
           {couriers.length === 0 ? (
-            <p className="settings-card__note">Nenhum motoboy cadastrado.</p>
+            <p className="card__note">Nenhum motoboy cadastrado.</p>
           ) : (
             <ul className="accounts-list" aria-label="Motoboys cadastrados">
               {shown.map((courier) => (

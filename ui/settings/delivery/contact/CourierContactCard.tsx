@@ -18,9 +18,9 @@ export function CourierContactCard({ contact, locked }: CourierContactCardProps)
   const editing = !locked && state.editing;
   const canSave = isCompleteContact(state.digits) && !state.saving;
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           Contato para os motoboys
         </h2>
         {!locked && !editing && (
@@ -31,7 +31,7 @@ export function CourierContactCard({ contact, locked }: CourierContactCardProps)
           </div>
         )}
       </div>
-      <p className="settings-card__note">
+      <p className="card__note">
         Obrigatório. Aparece no app do motoboy. Informe o telefone ou o WhatsApp da loja.
       </p>
       {editing ? (
@@ -66,7 +66,7 @@ export function CourierContactCard({ contact, locked }: CourierContactCardProps)
         <>
           <p>{savedContactText(state.saved) ?? "Nenhum contato informado."}</p>
           {locked ? (
-            <p className="settings-card__note">{OWNER_ONLY_TEXT}</p>
+            <p className="card__note">{OWNER_ONLY_TEXT}</p>
           ) : (
             state.justSaved && <p className="settings-status--success">Contato salvo.</p>
           )}

@@ -43,11 +43,11 @@ export function DailyRateCard({ rate }: { rate: number | null }) {
   };
 
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <h2 id={titleId} className="card__title">
         Diária padrão da loja
       </h2>
-      <p className="settings-card__note">
+      <p className="card__note">
         Vem preenchida ao escalar o motoboy, que pode trocar o valor na hora. Não altera quem já
         está na escala. Sem valor, o motoboy entra sem diária.
       </p>

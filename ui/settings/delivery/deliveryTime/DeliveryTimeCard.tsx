@@ -44,13 +44,11 @@ export function DeliveryTimeCard({ minutes, locked, onSaved }: DeliveryTimeCardP
   };
 
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <h2 id={titleId} className="card__title">
         Tempo padrão de entrega
       </h2>
-      <p className="settings-card__note">
-        Usado quando a plataforma ou a balconista não informa um prazo.
-      </p>
+      <p className="card__note">Usado quando a plataforma ou a balconista não informa um prazo.</p>
       <form
         className="settings-row"
         onSubmit={(event) => {

@@ -18,9 +18,9 @@ export function FeeBandsCard({ bands, locked }: FeeBandsCardProps) {
   const { state, dispatch, save } = useFeeBands(bands);
   const editing = !locked && state.edit !== null;
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           Taxas de entrega
         </h2>
         {!locked && !editing && (

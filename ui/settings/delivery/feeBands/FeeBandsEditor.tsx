@@ -58,7 +58,7 @@ export function FeeBandsEditor({ saved, edit, saving, dispatch, onSave }: FeeBan
           {status.message}
         </p>
       )}
-      {status.kind === "unchanged" && <p className="settings-card__note">{NO_CHANGE_TEXT}</p>}
+      {status.kind === "unchanged" && <p className="card__note">{NO_CHANGE_TEXT}</p>}
       {edit.saveError !== null && (
         <p className="settings-status--danger" role="alert">
           {edit.saveError}

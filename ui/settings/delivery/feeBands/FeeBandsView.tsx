@@ -41,7 +41,7 @@ export function FeeBandsView({ bands, listOpen, onToggleList, locked }: FeeBands
           )}
         </>
       )}
-      {locked && <p className="settings-card__note">{OWNER_ONLY_BANDS_TEXT}</p>}
+      {locked && <p className="card__note">{OWNER_ONLY_BANDS_TEXT}</p>}
     </>
   );
 }

@@ -13,14 +13,14 @@ export function RememberCustomersCard({ on: start, locked }: RememberCustomersCa
   const titleId = useId();
   const { on, busy, flip } = useSwitchSetting("rememberCustomers", start, TITLE);
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           {TITLE}
         </h2>
         <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />
       </div>
-      <p className="settings-card__note">
+      <p className="card__note">
         Ao lançar um pedido, o telefone de quem já pediu oferece o nome e o endereço do último
         pedido.
       </p>

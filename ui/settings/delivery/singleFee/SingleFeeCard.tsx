@@ -14,14 +14,14 @@ export function SingleFeeCard({ on: start, locked }: SingleFeeCardProps) {
   const titleId = useId();
   const { on, busy, flip } = useSwitchSetting("singleFeeForGroupedOrders", start, TITLE);
   return (
-    <section className="settings-card" aria-labelledby={titleId}>
-      <div className="settings-card__header">
-        <h2 id={titleId} className="settings-card__title">
+    <section className="card" aria-labelledby={titleId}>
+      <div className="card__header">
+        <h2 id={titleId} className="card__title">
           {TITLE}
         </h2>
         <SettingSwitch label={TITLE} on={on} disabled={locked || busy} onFlip={() => void flip()} />
       </div>
-      <p className="settings-card__note">
+      <p className="card__note">
         Ligado: em pedidos agrupados no mesmo endereço, o motoboy recebe uma única taxa e os demais
         ficam isentos. Desligado: cada pedido tem a própria taxa.
       </p>
