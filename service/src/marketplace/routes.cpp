@@ -6,6 +6,7 @@ void register_marketplace_routes(http::Router& router, MarketplaceParts& parts) 
   register_held_routes(router, parts);
   register_summary_route(router, parts.deps);
   register_store_status_route(router, parts);
+  register_ready_route(router, parts);
   if (parts.sandbox) register_sandbox_routes(router, parts);
 }
 
