@@ -296,7 +296,6 @@ marketplace::MarketplaceSettings marketplace_settings_from(const SettingValues& 
     if (!settings.ifood.configured()) {
       throw ConfigError("marketplace ifood exige ifood-client-id e ifood-client-secret");
     }
-    throw ConfigError("marketplace ifood ainda não disponível nesta versão");
   }
   return settings;
 }

@@ -4,6 +4,7 @@
 
 #include "common/clock.h"
 #include "common/ids.h"
+#include "marketplace/ifood/curl_transport.h"
 #include "marketplace/outbox/outbox_rules.h"
 #include "marketplace/release.h"
 
@@ -22,17 +23,33 @@ std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settin
                                                     : nullptr;
 }
 
+std::unique_ptr<ifood::IfoodClient> ifood_client_if(const MarketplaceSettings& settings) {
+  if (settings.kind != MarketplaceKind::kIfood) return nullptr;
+  return std::make_unique<ifood::IfoodClient>(settings.ifood,
+                                              std::make_shared<ifood::CurlTransport>());
+}
+
+MarketplaceLink& chosen_link(SandboxMarketplace* sandbox, ifood_link::IfoodLink* ifood,
+                             NoMarketplace& none) {
+  if (sandbox) return *sandbox;
+  if (ifood) return *ifood;
+  return none;
+}
+
 }  // namespace
 
 MarketplaceParts::MarketplaceParts(const MarketplaceSettings& settings,
                                    const records::DispatchDeps& dispatch)
     : deps(dispatch),
       sandbox(sandbox_if(settings)),
-      link(sandbox ? static_cast<MarketplaceLink&>(*sandbox) : no_marketplace),
+      ifood_client(ifood_client_if(settings)),
+      ifood_api(ifood_client ? std::make_unique<ifood::IfoodApi>(*ifood_client) : nullptr),
+      ifood(ifood_api ? std::make_unique<ifood_link::IfoodLink>(*ifood_api, dispatch.db) : nullptr),
+      link(chosen_link(sandbox.get(), ifood.get(), no_marketplace)),
       sandbox_token(settings.sandbox.token),
       intake(dispatch.db, dispatch.stores, dispatch.publisher),
       held(dispatch.db, dispatch.stores, dispatch.publisher),
-      outbox(sandbox
+      outbox(sandbox || ifood
                  ? std::make_unique<outbox::OutboxSender>(
                        dispatch.db, link, dispatch.publisher, new_record_id(),
                        settings.kind == MarketplaceKind::kIfood
@@ -41,6 +58,10 @@ MarketplaceParts::MarketplaceParts(const MarketplaceSettings& settings,
                        [] { return now_epoch_ms(); },
                        [](std::chrono::milliseconds wait) { std::this_thread::sleep_for(wait); })
                  : nullptr),
+      polling(ifood_api ? std::make_unique<ifood_link::IfoodPolling>(dispatch.db, dispatch.stores,
+                                                                     dispatch.publisher, *ifood_api,
+                                                                     "instance-" + new_record_id())
+                        : nullptr),
       last_release_pass_ms(now_epoch_ms()),
       release_job("held-order-release", kReleaseInterval,
                   [this] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "marketplace/held_rules.h"
+#include "marketplace/intake_apply.h"
 #include "marketplace/marketplace_order.h"
 #include "realtime/publisher.h"
 #include "storage/database.h"
@@ -14,19 +15,16 @@ namespace zumbra::marketplace {
 
 // The service's side of the marketplace: what the marketplace sends (new orders, confirmations,
 // cancellations, conclusions, disputes) comes in here, whichever link delivered it. Every change
-// commits in one transaction and is announced afterwards. Unknown stores and orders are 404s.
+// commits in one transaction and is announced afterwards (the changes themselves are in
+// intake_apply, for callers that apply several in one transaction). Unknown stores and orders
+// are 404s.
 class OrderIntake {
  public:
   OrderIntake(storage::Database& db, const stores::StoreRepository& stores,
               realtime::Publisher& publisher)
       : db_(db), stores_(stores), publisher_(publisher) {}
 
-  struct Received {
-    std::string id;  // the held-order id
-    std::optional<HeldReason> held;
-    std::optional<std::string> order_id;  // the shift order, when it went straight in
-    bool repeated = false;                // the marketplace had already sent it
-  };
+  using Received = intake_apply::Received;
 
   // Held (no shift open, or scheduled for later) or straight into the open shift. An order sent
   // again gets the first answer and changes nothing.

@@ -289,6 +289,13 @@ TEST(MarketplaceSettings, TheIfoodLinkNeedsItsCredentialsAndNeverEchoesTheSecret
   EXPECT_EQ(local.ifood.client_secret, "segredo-do-app-123");
   EXPECT_EQ(local.ifood.request_timeout, std::chrono::milliseconds(2'500));
 
+  const auto chosen = settings_with({{"marketplace", "ifood"},
+                                     {"ifood-client-id", "app-id"},
+                                     {"ifood-client-secret", "segredo-do-app-123"}})
+                          .marketplace;
+  EXPECT_EQ(chosen.kind, MarketplaceKind::kIfood);
+  EXPECT_TRUE(chosen.ifood.configured());
+
   const std::string secret = "segredo-do-app-123";
   struct Case {
     app::SettingValues values;
@@ -308,9 +315,6 @@ TEST(MarketplaceSettings, TheIfoodLinkNeedsItsCredentialsAndNeverEchoesTheSecret
        "ZUMBRA_IFOOD_BASE_URL"},
       {{{"ifood-timeout-ms", "50"}, {"ifood-client-secret", secret}, {"ifood-client-id", "a"}},
        "ZUMBRA_IFOOD_TIMEOUT_MS"},
-      // Not built into this version yet: refused rather than run half-made.
-      {{{"marketplace", "ifood"}, {"ifood-client-id", "app-id"}, {"ifood-client-secret", secret}},
-       "ainda não disponível"},
   };
   for (const Case& c : refused) {
     try {
