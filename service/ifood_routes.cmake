@@ -16,7 +16,6 @@ target_sources(zumbra_service_core PRIVATE
 )
 
 add_executable(zumbra_ifood_routes_unit_tests
-  tests/ifood_routes/details_privacy_test.cpp
   tests/ifood_routes/hours_body_test.cpp
   tests/ifood_routes/ifood_link_args_test.cpp
   tests/ifood_routes/merchant_json_test.cpp

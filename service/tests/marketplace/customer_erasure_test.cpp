@@ -31,6 +31,7 @@ TEST(CustomerDataClock, CountsADayFromTheOrderOrFromItsScheduledTime) {
            {30 * kHour, 10 * kHour, false},
            {30 * kHour, 25 * kHour, true},
            {2 * kHour, -48 * kHour, false},
+           {23 * kHour, 24 * kHour + kMinute, false},  // scheduled before it arrived: from arrival
        }) {
     const std::optional<std::int64_t> scheduled =
         c.scheduled_ago ? std::optional<std::int64_t>(kNow - *c.scheduled_ago) : std::nullopt;

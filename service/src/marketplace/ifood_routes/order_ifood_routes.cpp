@@ -1,9 +1,9 @@
 #include "common/clock.h"
 #include "http/json_body.h"
 #include "marketplace/cancellation_requests.h"
+#include "marketplace/erasure/customer_data_erasure.h"
 #include "marketplace/ifood_routes/cancellation_body.h"
 #include "marketplace/ifood_routes/cancellation_flow.h"
-#include "marketplace/ifood_routes/details_privacy.h"
 #include "marketplace/ifood_routes/ifood_order_ref.h"
 #include "marketplace/ifood_routes/ifood_routes.h"
 #include "marketplace/ifood_routes/merchant_json.h"
@@ -43,7 +43,8 @@ void register_order_ifood_routes(http::Router& router, MarketplaceParts& parts) 
         through_link([&] { return parts.link.order_details(caller.store_id, order.external_id); });
     // iFood keeps answering the customer's document; the console forgets it with the rest.
     if (!details.is_object() ||
-        customer_data_expired(order.created_at, order.scheduled_delivery_at, now_epoch_ms())) {
+        erasure::customer_data_expired(order.created_at, order.scheduled_delivery_at,
+                                       now_epoch_ms())) {
       if (!details.is_object()) details = nlohmann::json::object();
       details["customer"] = nullptr;
     }
