@@ -5,6 +5,8 @@ build="${BUILD_DIR:-$root/build}"
 service_bin="${ZUMBRA_BENCH_SERVICE_BIN:-$build/service/zumbra-service}"
 seed_bin="$build/service/zumbra_bench_seed_shift"
 mix_bin="$build/service/zumbra_bench_write_mix"
+# The helper programs are not part of the default build: build them now (nothing when current).
+cmake --build "$build" -j"${JOBS:-2}" --target zumbra_bench_seed_shift zumbra_bench_write_mix >/dev/null
 pg_bin="${PG_BIN:-/usr/lib/postgresql/15/bin}"
 work_dir=$(mktemp -d /tmp/zumbra-service-bench.XXXXXX)
 pids=()
