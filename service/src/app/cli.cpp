@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/config.h"
+#include "app/ifood_link_args.h"
 #include "common/log.h"
 
 namespace zumbra::app {
@@ -17,6 +18,7 @@ std::string usage() {
          "Comandos:\n"
          "  serve       atende a API HTTP (encerra com SIGTERM ou SIGINT)\n"
          "  seed-demo   cria uma loja de demonstração e imprime PAPEL<TAB>e-mail<TAB>senha\n"
+         "  ifood-link  liga as lojas às lojas do iFood (add, remove, list; ifood-link --help)\n"
          "\n"
          "Opções (cada uma também vale como variável de ambiente ou linha \"chave = valor\"\n"
          "do arquivo de configuração; prioridade: opção > ambiente > arquivo > padrão):\n" +
@@ -34,6 +36,10 @@ bool wants_help(const std::vector<std::string>& args) {
 
 int run_cli(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "ifood-link" && wants_help(args)) {
+    std::cout << ifood_link_usage();
+    return 0;
+  }
   if (args.empty() || args.front() == "help" || (wants_help(args))) {
     std::cout << usage();
     return args.empty() ? 2 : 0;
@@ -43,6 +49,7 @@ int run_cli(int argc, char** argv) {
   try {
     if (command == "serve") return serve_command(args);
     if (command == "seed-demo") return seed_demo_command(args);
+    if (command == "ifood-link") return ifood_link_command(args);
     std::cerr << "zumbra-service: comando desconhecido \"" << command << "\"\n\n" << usage();
     return 2;
   } catch (const ConfigError& error) {

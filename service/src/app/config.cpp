@@ -135,11 +135,22 @@ const std::vector<SettingDefinition>& setting_definitions() {
        "geocoder; vazio: o próprio geocoder responde"},
       {"geocoder-timeout-ms", "ZUMBRA_GEOCODER_TIMEOUT_MS", "4000",
        "tempo máximo de uma consulta ao servidor de endereços ou ao de CEP"},
+      {"marketplace", "ZUMBRA_MARKETPLACE", "none",
+       "marketplace ligado: none (nenhum), sandbox (iFood de testes) ou ifood (API do iFood)"},
       {"sandbox-marketplace", "ZUMBRA_SANDBOX_MARKETPLACE", "off",
-       "on: liga o iFood de testes (/sandbox/marketplace/…), para testes e demonstrações"},
+       "on: liga o iFood de testes (/sandbox/marketplace/…), o mesmo que marketplace sandbox"},
       {"sandbox-token", "ZUMBRA_SANDBOX_TOKEN", "",
        "segredo exigido pelo iFood de testes no cabeçalho X-Sandbox-Token (obrigatório com "
        "sandbox-marketplace on; pelo menos 16 caracteres)"},
+      {"ifood-base-url", "ZUMBRA_IFOOD_BASE_URL", "https://merchant-api.ifood.com.br",
+       "endereço da API do iFood (https://…; http:// só em 127.0.0.1 ou localhost)"},
+      {"ifood-client-id", "ZUMBRA_IFOOD_CLIENT_ID", "",
+       "identificador do aplicativo no iFood (obrigatório com marketplace ifood)"},
+      {"ifood-client-secret", "ZUMBRA_IFOOD_CLIENT_SECRET", "",
+       "segredo do aplicativo no iFood (obrigatório com marketplace ifood; prefira o ambiente ou "
+       "o arquivo de configuração à linha de comando)"},
+      {"ifood-timeout-ms", "ZUMBRA_IFOOD_TIMEOUT_MS", "15000",
+       "tempo máximo de espera por uma resposta da API do iFood"},
       {"data-terms-version", "ZUMBRA_DATA_TERMS_VERSION", "2026-10-27",
        "versão em vigor do termo de uso de dados (a mesma que o painel traz para o aceite)"},
       {"photo-retention-days", "ZUMBRA_PHOTO_RETENTION_DAYS", "90",
@@ -233,6 +244,65 @@ SettingValues merge_sources(const SettingValues& file, const SettingValues& env,
   return merged;
 }
 
+namespace {
+
+marketplace::MarketplaceSettings marketplace_settings_from(const SettingValues& values) {
+  using marketplace::MarketplaceKind;
+  const auto text = [&](std::string_view key) -> const std::string& {
+    return values.find(key)->second;
+  };
+  marketplace::MarketplaceSettings settings;
+  const std::string& kind = text("marketplace");
+  if (kind == "sandbox") {
+    settings.kind = MarketplaceKind::kSandbox;
+  } else if (kind == "ifood") {
+    settings.kind = MarketplaceKind::kIfood;
+  } else if (kind != "none") {
+    throw ConfigError("valor inválido para marketplace: \"" + kind +
+                      "\" (esperado none, sandbox ou ifood)");
+  }
+  const std::string& sandbox = text("sandbox-marketplace");
+  if (sandbox != "on" && sandbox != "off") {
+    throw ConfigError("valor inválido para sandbox-marketplace: \"" + sandbox +
+                      "\" (esperado on ou off)");
+  }
+  if (sandbox == "on") {
+    if (settings.kind == MarketplaceKind::kIfood) {
+      throw ConfigError("sandbox-marketplace on não combina com marketplace ifood");
+    }
+    settings.kind = MarketplaceKind::kSandbox;
+  }
+  settings.sandbox.token = text("sandbox-token");
+  if (settings.kind == MarketplaceKind::kSandbox &&
+      settings.sandbox.token.size() < marketplace::kMinSandboxTokenLength) {
+    throw ConfigError(
+        "o iFood de testes exige sandbox-token (ZUMBRA_SANDBOX_TOKEN) com pelo menos " +
+        std::to_string(marketplace::kMinSandboxTokenLength) + " caracteres");
+  }
+  // The client reads its own settings by their environment names, already merged here.
+  const auto lookup = [&](std::string_view env) -> std::optional<std::string> {
+    for (const SettingDefinition& setting : setting_definitions()) {
+      if (setting.env == env) return values.find(setting.key)->second;
+    }
+    return std::nullopt;
+  };
+  try {
+    settings.ifood = marketplace::ifood::ifood_settings_from(lookup);
+  } catch (const std::invalid_argument& error) {
+    // Names the setting, never its value.
+    throw ConfigError(std::string("configuração do iFood inválida: ") + error.what());
+  }
+  if (settings.kind == MarketplaceKind::kIfood) {
+    if (!settings.ifood.configured()) {
+      throw ConfigError("marketplace ifood exige ifood-client-id e ifood-client-secret");
+    }
+    throw ConfigError("marketplace ifood ainda não disponível nesta versão");
+  }
+  return settings;
+}
+
+}  // namespace
+
 Settings settings_from(const SettingValues& values) {
   for (const SettingDefinition& setting : setting_definitions()) {
     if (values.find(setting.key) == values.end()) {
@@ -323,19 +393,7 @@ Settings settings_from(const SettingValues& values) {
   } catch (const geocoding::GeocoderSettingError& error) {
     throw ConfigError(error.what());
   }
-  const std::string& sandbox = text("sandbox-marketplace");
-  if (sandbox != "on" && sandbox != "off") {
-    throw ConfigError("valor inválido para sandbox-marketplace: \"" + sandbox +
-                      "\" (esperado on ou off)");
-  }
-  settings.sandbox.enabled = sandbox == "on";
-  settings.sandbox.token = text("sandbox-token");
-  if (settings.sandbox.enabled &&
-      settings.sandbox.token.size() < marketplace::kMinSandboxTokenLength) {
-    throw ConfigError(
-        "sandbox-marketplace on exige sandbox-token (ZUMBRA_SANDBOX_TOKEN) com pelo menos " +
-        std::to_string(marketplace::kMinSandboxTokenLength) + " caracteres");
-  }
+  settings.marketplace = marketplace_settings_from(values);
   settings.data_terms_version = text("data-terms-version");
   if (settings.data_terms_version.empty() || settings.data_terms_version.size() > 64) {
     throw ConfigError("data-terms-version deve ter de 1 a 64 caracteres");

@@ -11,7 +11,7 @@
 #include "geocoding/geocoder_settings.h"
 #include "http/server_options.h"
 #include "mail/mail_settings.h"
-#include "marketplace/sandbox_settings.h"
+#include "marketplace/marketplace_settings.h"
 #include "realtime/realtime_settings.h"
 
 namespace zumbra::app {
@@ -34,7 +34,7 @@ struct Settings {
   mail::MailSettings mail;
   feedback::ReportLimits reports;
   geocoding::GeocoderSettings geocoder;
-  marketplace::SandboxSettings sandbox;
+  marketplace::MarketplaceSettings marketplace;
   // The data-use terms in force; owners accept exactly this version.
   std::string data_terms_version;
   // Delivery and problem photos older than this are deleted.

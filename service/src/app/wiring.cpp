@@ -76,7 +76,7 @@ class ServiceParts {
                  settings.data_dir,
                  records::location_token_key(signing_key),
                  read_cache},
-        marketplace(settings.sandbox, dispatch),
+        marketplace(settings.marketplace, dispatch),
         mail(mail::make_mail_sender(settings.mail, settings.data_dir / "outbox")),
         codes(db, auth::hmac_key_for_codes(signing_key), {}),
         credentials(db),

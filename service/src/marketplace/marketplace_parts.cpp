@@ -9,18 +9,19 @@ namespace {
 // Scheduled orders enter within a second of their time; the pass is two indexed reads.
 constexpr std::chrono::milliseconds kReleaseInterval{1000};
 
-std::unique_ptr<SandboxMarketplace> sandbox_if(const SandboxSettings& settings) {
-  return settings.enabled ? std::make_unique<SandboxMarketplace>() : nullptr;
+std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settings) {
+  return settings.kind == MarketplaceKind::kSandbox ? std::make_unique<SandboxMarketplace>()
+                                                    : nullptr;
 }
 
 }  // namespace
 
-MarketplaceParts::MarketplaceParts(const SandboxSettings& settings,
+MarketplaceParts::MarketplaceParts(const MarketplaceSettings& settings,
                                    const records::DispatchDeps& dispatch)
     : deps(dispatch),
       sandbox(sandbox_if(settings)),
       link(sandbox ? static_cast<MarketplaceLink&>(*sandbox) : no_marketplace),
-      sandbox_token(settings.token),
+      sandbox_token(settings.sandbox.token),
       intake(dispatch.db, dispatch.stores, dispatch.publisher),
       held(dispatch.db, dispatch.stores, dispatch.publisher),
       last_release_pass_ms(now_epoch_ms()),

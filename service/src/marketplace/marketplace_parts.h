@@ -7,17 +7,17 @@
 #include "common/periodic_task.h"
 #include "marketplace/held_orders.h"
 #include "marketplace/marketplace_link.h"
+#include "marketplace/marketplace_settings.h"
 #include "marketplace/order_intake.h"
 #include "marketplace/sandbox_link.h"
-#include "marketplace/sandbox_settings.h"
 #include "records/dispatch_deps.h"
 
 namespace zumbra::marketplace {
 
-// The marketplace side of a running service: the link (the sandbox when it is on, else none),
+// The marketplace side of a running service: the link the settings chose (the sandbox, or none),
 // the intake, the held orders, and the job that releases scheduled orders and expires stale ones.
 struct MarketplaceParts {
-  MarketplaceParts(const SandboxSettings& settings, const records::DispatchDeps& deps);
+  MarketplaceParts(const MarketplaceSettings& settings, const records::DispatchDeps& deps);
 
   const records::DispatchDeps& deps;
   std::unique_ptr<SandboxMarketplace> sandbox;  // only with the sandbox on

@@ -3,6 +3,7 @@
 #include "common/ids.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
+#include "marketplace/merchant_links.h"
 #include "marketplace/routes.h"
 #include "marketplace/sandbox_order_input.h"
 #include "records/iso_time.h"
@@ -104,19 +105,30 @@ void register_sandbox_routes(http::Router& router, MarketplaceParts& parts) {
   router.put(path("/merchants/{merchantId}"), [&parts](const http::RequestContext& context) {
     require_token(parts, context.request);
     const std::string& store_id = context.params.at("storeId");
-    require_store(parts, store_id);
+    const auto store = parts.deps.stores.find(store_id);
+    if (!store) throw http::ApiError(404, "STORE_NOT_FOUND", "Loja não encontrada.");
+    const std::string& merchant_id = context.params.at("merchantId");
+    if (!is_merchant_id(merchant_id)) {
+      throw records::bad_request("INVALID_FIELD", "Identificador de loja do iFood inválido.");
+    }
     const nlohmann::json body = http::parse_json_object(context.request);
-    MerchantStatus status{
-        context.params.at("merchantId"), records::optional_trimmed(body, "name", 120),
-        open_flag(body),
+    const auto name = records::optional_trimmed(body, "name", 120);
+    SandboxMerchant merchant{
+        name, open_flag(body),
         records::optional_trimmed(body, "message", 300, http::TextKind::kMultiLine).value_or("")};
-    parts.sandbox->set_merchant(store_id, status);
+    const bool link = records::optional_bool(body, "link").value_or(true);
+    // The link is a stored record, as one made for a real iFood store would be.
+    if (link)
+      add_link(parts.deps.db, store_id, merchant_id, name.value_or(store->name), name,
+               now_epoch_ms());
+    parts.sandbox->set_merchant(store_id, merchant_id, merchant);
     // The consoles read the iFood stores' status on their own clock; nothing to announce.
     return http::json_response(
-        200, {{"merchantId", status.merchant_id},
-              {"name", status.name ? nlohmann::json(*status.name) : nlohmann::json(nullptr)},
-              {"open", status.open ? nlohmann::json(*status.open) : nlohmann::json(nullptr)},
-              {"message", status.message}});
+        200, {{"merchantId", merchant_id},
+              {"name", merchant.ifood_name ? nlohmann::json(*merchant.ifood_name)
+                                           : nlohmann::json(nullptr)},
+              {"open", merchant.open ? nlohmann::json(*merchant.open) : nlohmann::json(nullptr)},
+              {"message", merchant.message}});
   });
 
   router.get(path("/notices"), [&parts](const http::RequestContext& context) {

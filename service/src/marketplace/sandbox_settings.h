@@ -5,10 +5,9 @@
 
 namespace zumbra::marketplace {
 
-// The sandbox marketplace stands in for iFood in tests and demos. Off unless asked for, and then
-// only behind a token of the operator's choosing.
+// The sandbox marketplace stands in for iFood in tests and demos, only behind a token of the
+// operator's choosing.
 struct SandboxSettings {
-  bool enabled = false;
   std::string token;  // a secret: never logged or shown
 };
 

@@ -341,6 +341,102 @@ const std::vector<Migration>& all_migrations() {
            // Adjustments entered before this step keep no author.
            "ALTER TABLE courier_adjustments ADD COLUMN created_by TEXT REFERENCES users (id)",
        }},
+      {9,
+       "iFood links, events, outbox, cancellation requests",
+       {
+           // The store's iFood stores. A store may have several; an iFood store belongs to one
+           // store at a time.
+           "CREATE TABLE ifood_merchant_links ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " merchant_id TEXT NOT NULL,"
+           " name TEXT NOT NULL,"
+           " ifood_name TEXT,"
+           " linked_at BIGINT NOT NULL,"
+           " removed_at BIGINT)",
+           "CREATE UNIQUE INDEX ifood_merchant_links_one_store ON ifood_merchant_links"
+           " (merchant_id) WHERE removed_at IS NULL",
+           "CREATE INDEX ifood_merchant_links_by_store ON ifood_merchant_links"
+           " (store_id, removed_at)",
+
+           // Every polled event, kept so a redelivered one is recognised and a late one does not
+           // move its order back.
+           "CREATE TABLE ifood_events ("
+           " event_id TEXT PRIMARY KEY,"
+           " merchant_id TEXT NOT NULL,"
+           " external_order_id TEXT NOT NULL,"
+           " store_id TEXT REFERENCES stores (id),"  // null: no store links that iFood store
+           " code TEXT NOT NULL,"
+           " full_code TEXT NOT NULL,"
+           " created_at BIGINT,"  // null: iFood's time could not be read
+           " received_at BIGINT NOT NULL,"
+           " outcome TEXT NOT NULL CHECK (outcome IN ('APPLIED', 'STALE', 'IGNORED', 'UNLINKED')),"
+           " metadata TEXT)",  // the event's metadata as JSON; never order details
+           "CREATE INDEX ifood_events_by_order ON ifood_events (external_order_id, created_at)",
+           "CREATE INDEX ifood_events_by_age ON ifood_events (received_at)",
+
+           // The newest iFood event time applied to the order.
+           "ALTER TABLE marketplace_orders ADD COLUMN last_event_at BIGINT",
+
+           // Cancellation requests sent to iFood and what became of them.
+           "CREATE TABLE marketplace_cancellation_requests ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " marketplace_order_id TEXT NOT NULL REFERENCES marketplace_orders (id),"
+           " cancellation_code TEXT NOT NULL,"
+           " note TEXT,"
+           " requested_at BIGINT NOT NULL,"
+           " requested_by TEXT REFERENCES users (id),"
+           " state TEXT NOT NULL CHECK (state IN ('SENDING', 'WAITING', 'ACCEPTED', 'DENIED')),"
+           " decided_at BIGINT)",
+           "CREATE UNIQUE INDEX marketplace_cancellation_requests_one_open"
+           " ON marketplace_cancellation_requests (marketplace_order_id)"
+           " WHERE state IN ('SENDING', 'WAITING')",
+
+           // What the marketplace must hear, written with the change it reports.
+           "CREATE TABLE marketplace_outbox ("
+           " id TEXT PRIMARY KEY,"
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " marketplace_order_id TEXT NOT NULL REFERENCES marketplace_orders (id),"
+           " external_order_id TEXT NOT NULL,"
+           " seq INTEGER NOT NULL,"  // 1, 2, ... per marketplace order
+           " notice TEXT NOT NULL"
+           "  CHECK (notice IN ('READY_FOR_PICKUP', 'DISPATCHED', 'DELIVERED')),"
+           " state TEXT NOT NULL CHECK (state IN ('PENDING', 'SENT', 'SKIPPED', 'FAILED')),"
+           " created_at BIGINT NOT NULL,"
+           " attempts INTEGER NOT NULL DEFAULT 0,"
+           " next_attempt_at BIGINT NOT NULL,"
+           " lease_owner TEXT,"
+           " lease_until BIGINT,"
+           " finished_at BIGINT,"
+           " last_code TEXT,"
+           " last_message TEXT,"
+           " UNIQUE (marketplace_order_id, seq))",
+           "CREATE INDEX marketplace_outbox_due ON marketplace_outbox (state, next_attempt_at)",
+
+           // The sandbox's order details: its stand-in for iFood's order answer.
+           "CREATE TABLE sandbox_order_details ("
+           " store_id TEXT NOT NULL REFERENCES stores (id),"
+           " external_order_id TEXT NOT NULL,"
+           " details TEXT NOT NULL,"  // JSON without the customer
+           " customer TEXT,"          // JSON {documentNumber, documentType}; erased at 24 h
+           " created_at BIGINT NOT NULL,"
+           " PRIMARY KEY (store_id, external_order_id))",
+
+           // Work that one instance at a time should do.
+           "CREATE TABLE service_leases ("
+           " name TEXT PRIMARY KEY,"
+           " holder TEXT,"
+           " lease_until BIGINT NOT NULL)",
+           "INSERT INTO service_leases (name, holder, lease_until) VALUES ('ifood-polling', NULL, "
+           "0)",
+
+           // Finds the customer data still to erase without reading every order.
+           "CREATE INDEX orders_ifood_customer_data ON orders (created_at)"
+           " WHERE source = 'IFOOD' AND (customer_name IS NOT NULL OR customer_phone IS NOT NULL)",
+           "CREATE INDEX marketplace_orders_customer_data ON marketplace_orders (created_at)"
+           " WHERE customer_name IS NOT NULL OR customer_phone IS NOT NULL",
+       }},
   };
   return migrations;
 }

@@ -7,6 +7,7 @@
 #include "marketplace/held_rules.h"
 #include "marketplace/ifood_summary.h"
 #include "marketplace/iso_instant.h"
+#include "marketplace/marketplace_settings.h"
 #include "marketplace/sandbox_order_input.h"
 
 namespace zumbra::marketplace {
@@ -252,18 +253,75 @@ TEST(SandboxOrderInput, RefusesWhatAMarketplaceWouldNeverSend) {
   }
 }
 
+app::Settings settings_with(app::SettingValues overrides) {
+  return app::settings_from(app::merge_sources({}, {}, overrides));
+}
+
 TEST(SandboxSettings, TheSandboxNeedsATokenOfItsOwn) {
-  const auto settings = [](app::SettingValues overrides) {
-    return app::settings_from(app::merge_sources({}, {}, overrides));
-  };
-  EXPECT_FALSE(settings({}).sandbox.enabled);
-  EXPECT_THROW(settings({{"sandbox-marketplace", "on"}}), app::ConfigError);
-  EXPECT_THROW(settings({{"sandbox-marketplace", "on"}, {"sandbox-token", "curto"}}),
+  EXPECT_EQ(settings_with({}).marketplace.kind, MarketplaceKind::kNone);
+  EXPECT_THROW(settings_with({{"sandbox-marketplace", "on"}}), app::ConfigError);
+  EXPECT_THROW(settings_with({{"sandbox-marketplace", "on"}, {"sandbox-token", "curto"}}),
                app::ConfigError);
-  EXPECT_THROW(settings({{"sandbox-marketplace", "sim"}}), app::ConfigError);
-  const auto on = settings({{"sandbox-marketplace", "on"}, {"sandbox-token", "0123456789abcdef"}});
-  EXPECT_TRUE(on.sandbox.enabled);
-  EXPECT_EQ(on.sandbox.token, "0123456789abcdef");
+  EXPECT_THROW(settings_with({{"sandbox-marketplace", "sim"}}), app::ConfigError);
+  EXPECT_THROW(settings_with({{"marketplace", "sandbox"}}), app::ConfigError);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"sandbox-marketplace", "on"}, {"marketplace", "sandbox"}}) {
+    const auto on = settings_with({{key, value}, {"sandbox-token", "0123456789abcdef"}});
+    EXPECT_EQ(on.marketplace.kind, MarketplaceKind::kSandbox) << key;
+    EXPECT_EQ(on.marketplace.sandbox.token, "0123456789abcdef") << key;
+  }
+}
+
+TEST(MarketplaceSettings, TheIfoodLinkNeedsItsCredentialsAndNeverEchoesTheSecret) {
+  const auto defaults = settings_with({}).marketplace.ifood;
+  EXPECT_EQ(defaults.base_url, "https://merchant-api.ifood.com.br");
+  EXPECT_EQ(defaults.request_timeout, std::chrono::milliseconds(15'000));
+  EXPECT_FALSE(defaults.configured());
+
+  const auto local = settings_with({{"ifood-base-url", "http://127.0.0.1:8099/"},
+                                    {"ifood-client-id", "app-id"},
+                                    {"ifood-client-secret", "segredo-do-app-123"},
+                                    {"ifood-timeout-ms", "2500"}})
+                         .marketplace;
+  EXPECT_EQ(local.kind, MarketplaceKind::kNone);
+  EXPECT_EQ(local.ifood.base_url, "http://127.0.0.1:8099");
+  EXPECT_EQ(local.ifood.client_id, "app-id");
+  EXPECT_EQ(local.ifood.client_secret, "segredo-do-app-123");
+  EXPECT_EQ(local.ifood.request_timeout, std::chrono::milliseconds(2'500));
+
+  const std::string secret = "segredo-do-app-123";
+  struct Case {
+    app::SettingValues values;
+    std::string says;
+  };
+  const std::vector<Case> refused = {
+      {{{"marketplace", "rappi"}}, "marketplace"},
+      {{{"marketplace", "ifood"}}, "ifood-client-id e ifood-client-secret"},
+      {{{"marketplace", "ifood"}, {"ifood-client-secret", secret}}, "ZUMBRA_IFOOD_CLIENT_ID"},
+      {{{"marketplace", "ifood"},
+        {"sandbox-marketplace", "on"},
+        {"sandbox-token", "0123456789abcdef"}},
+       "sandbox-marketplace"},
+      {{{"ifood-base-url", "http://ifood.example.com"},
+        {"ifood-client-id", "app-id"},
+        {"ifood-client-secret", secret}},
+       "ZUMBRA_IFOOD_BASE_URL"},
+      {{{"ifood-timeout-ms", "50"}, {"ifood-client-secret", secret}, {"ifood-client-id", "a"}},
+       "ZUMBRA_IFOOD_TIMEOUT_MS"},
+      // Not built into this version yet: refused rather than run half-made.
+      {{{"marketplace", "ifood"}, {"ifood-client-id", "app-id"}, {"ifood-client-secret", secret}},
+       "ainda não disponível"},
+  };
+  for (const Case& c : refused) {
+    try {
+      settings_with(c.values);
+      ADD_FAILURE() << "accepted: " << c.says;
+    } catch (const app::ConfigError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+      EXPECT_EQ(message.find(secret), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ testing::ClientResponse Caller::put(const std::string& path, const json& body) {
 testing::ClientResponse Caller::patch(const std::string& path, const json& body) {
   return send("PATCH", path, body);
 }
+testing::ClientResponse Caller::del(const std::string& path) {
+  return send("DELETE", path, nullptr);
+}
 
 json Caller::expect(int status, const testing::ClientResponse& response) {
   EXPECT_EQ(response.status, status) << response.body;

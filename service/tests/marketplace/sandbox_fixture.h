@@ -30,6 +30,7 @@ class Caller {
   testing::ClientResponse post(const std::string& path, const nlohmann::json& body = nullptr);
   testing::ClientResponse put(const std::string& path, const nlohmann::json& body);
   testing::ClientResponse patch(const std::string& path, const nlohmann::json& body = nullptr);
+  testing::ClientResponse del(const std::string& path);
 
   // The JSON body of an answer that must have the given status (null when it has none).
   nlohmann::json expect(int status, const testing::ClientResponse& response);

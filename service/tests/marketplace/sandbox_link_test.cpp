@@ -1,8 +1,11 @@
-// The two links the service can hold: the sandbox records what it is told and reports the iFood
-// stores set on it, store by store; with no marketplace nothing can be told.
+// The two links the service can hold: the sandbox records what it is told and reports iFood's
+// side of the stored links, store by store; with no marketplace every call answers that the
+// integration is off.
 #include <gtest/gtest.h>
 
 #include "http/api_error.h"
+#include "marketplace/ifood/ifood_error.h"
+#include "marketplace/link_failure.h"
 #include "marketplace/marketplace_link.h"
 #include "marketplace/sandbox_link.h"
 
@@ -14,7 +17,7 @@ TEST(SandboxLink, RecordsWhatItIsToldPerStore) {
   MarketplaceLink& link = sandbox;
   link.tell("loja-a", "pedido-1", Notice::kDispatched);
   link.tell("loja-a", "pedido-2", Notice::kReadyForPickup);
-  link.tell("loja-b", "pedido-3", Notice::kConfirmed);
+  link.tell("loja-b", "pedido-3", Notice::kDelivered);
 
   const auto told = sandbox.notices("loja-a");
   ASSERT_EQ(told.size(), 2u);
@@ -24,34 +27,101 @@ TEST(SandboxLink, RecordsWhatItIsToldPerStore) {
   EXPECT_GT(told[0].at_ms, 0);
   EXPECT_EQ(sandbox.notices("loja-b").size(), 1u);
   EXPECT_TRUE(sandbox.notices("loja-c").empty());
-}
-
-TEST(SandboxLink, ReportsTheMerchantsOfEachStoreAndReplacesTheirStatus) {
-  SandboxMarketplace sandbox;
-  sandbox.set_merchant("loja-a", {"m1", "Centro", true, ""});
-  sandbox.set_merchant("loja-a", {"m2", std::nullopt, std::nullopt, "Sem resposta do iFood"});
-  sandbox.set_merchant("loja-a", {"m1", "Centro", false, "Fora do horário"});
-  sandbox.set_merchant("loja-b", {"m9", "Outra", true, ""});
-
-  const auto statuses = sandbox.merchant_statuses("loja-a");
-  ASSERT_EQ(statuses.size(), 2u);
-  EXPECT_EQ(statuses[0].merchant_id, "m1");
-  EXPECT_EQ(statuses[0].open, false);
-  EXPECT_EQ(statuses[0].message, "Fora do horário");
-  EXPECT_EQ(statuses[1].open, std::nullopt);
-  EXPECT_TRUE(sandbox.merchant_statuses("loja-c").empty());
-}
-
-TEST(NoMarketplace, HasNoStoresAndRefusesToTell) {
-  NoMarketplace none;
-  EXPECT_TRUE(none.merchant_statuses("loja-a").empty());
-  try {
-    none.tell("loja-a", "pedido-1", Notice::kDispatched);
-    ADD_FAILURE() << "told nobody";
-  } catch (const http::ApiError& error) {
-    EXPECT_EQ(error.status(), 409);
-    EXPECT_EQ(error.message(), "Esta loja não está ligada ao iFood.");
+  for (const Notice notice : {Notice::kReadyForPickup, Notice::kDispatched, Notice::kDelivered}) {
+    EXPECT_TRUE(link.carries(notice));
+    EXPECT_EQ(notice_named(notice_name(notice)), notice);
   }
+  EXPECT_EQ(notice_named("CONFIRMED"), std::nullopt);
+}
+
+TEST(SandboxLink, ReportsIfoodsSideOfEachStoredLinkAndReplacesTheirStatus) {
+  SandboxMarketplace sandbox;
+  sandbox.set_merchant("loja-a", "m1", {"Centro", true, ""});
+  sandbox.set_merchant("loja-a", "m2", {std::nullopt, std::nullopt, "Sem resposta do iFood"});
+  sandbox.set_merchant("loja-a", "m1", {"Centro", false, "Fora do horário"});
+  sandbox.set_merchant("loja-b", "m9", {"Outra", true, ""});
+
+  const std::vector<MerchantLink> links = {{"m1", "Loja Centro", std::nullopt},
+                                           {"m2", "Loja Sul", std::nullopt},
+                                           {"m9", "De outra loja", std::nullopt}};
+  const auto states = sandbox.merchants("loja-a", links);
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0].merchant_id, "m1");
+  EXPECT_TRUE(states[0].authorised);
+  EXPECT_EQ(states[0].ifood_name, "Centro");
+  EXPECT_EQ(states[0].open, false);
+  EXPECT_EQ(states[0].message, "Fora do horário");
+  EXPECT_TRUE(states[1].authorised);
+  EXPECT_EQ(states[1].open, std::nullopt);
+  // Another store's iFood store is unknown to this one.
+  EXPECT_FALSE(states[2].authorised);
+  EXPECT_EQ(states[2].open, std::nullopt);
+  EXPECT_TRUE(sandbox.merchants("loja-c", {}).empty());
+}
+
+TEST(SandboxLink, AnUnknownIfoodStoreIsIfoodsNotFound) {
+  SandboxMarketplace sandbox;
+  sandbox.set_merchant("loja-a", "m1", {"Centro", true, ""});
+  EXPECT_EQ(sandbox.merchant("loja-a", "m1").registration.at("name"), "Centro");
+  try {
+    sandbox.merchant("loja-b", "m1");
+    ADD_FAILURE() << "found another store's iFood store";
+  } catch (const ifood::IfoodError& error) {
+    EXPECT_EQ(error.failure().code, "IFOOD_NOT_FOUND");
+    EXPECT_EQ(error.failure().status, 404);
+  }
+}
+
+TEST(NoMarketplace, EveryCallAnswersThatTheIntegrationIsOff) {
+  NoMarketplace none;
+  const std::vector<std::function<void()>> calls = {
+      [&] {
+        none.merchants("loja-a", {{"m1", "Centro", std::nullopt}});
+      },
+      [&] { none.merchant("loja-a", "m1"); },
+      [&] { none.pauses("loja-a", "m1"); },
+      [&] { none.create_pause("loja-a", "m1", "Chuva", 0, 30, -180); },
+      [&] { none.end_pause("loja-a", "m1", "p1"); },
+      [&] { none.opening_hours("loja-a", "m1"); },
+      [&] { none.replace_opening_hours("loja-a", "m1", {}); },
+      [&] { none.order_details("loja-a", "pedido-1"); },
+      [&] { none.cancellation_reasons("loja-a", "pedido-1"); },
+      [&] { none.request_cancellation("loja-a", "pedido-1", "501", ""); },
+      [&] { none.tell("loja-a", "pedido-1", Notice::kDispatched); },
+  };
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    try {
+      calls[i]();
+      ADD_FAILURE() << "call " << i << " answered without a marketplace";
+    } catch (const ifood::IfoodError& error) {
+      EXPECT_EQ(error.failure().status, 503) << i;
+      EXPECT_EQ(error.failure().code, "IFOOD_NOT_CONFIGURED") << i;
+      EXPECT_EQ(error.failure().message, "A integração com o iFood não está ativa neste servidor.")
+          << i;
+    }
+  }
+  EXPECT_FALSE(none.carries(Notice::kDispatched));
+}
+
+TEST(LinkFailure, ReachesTheConsoleWithItsStatusCodeSentenceAndRetryTime) {
+  const auto limited = api_error_of({429, "IFOOD_RATE_LIMITED", "Muitas consultas.", 7});
+  EXPECT_EQ(limited.status(), 429);
+  EXPECT_EQ(limited.code(), "IFOOD_RATE_LIMITED");
+  EXPECT_EQ(limited.message(), "Muitas consultas.");
+  ASSERT_EQ(limited.headers().size(), 1u);
+  EXPECT_EQ(limited.headers()[0], (std::pair<std::string, std::string>{"Retry-After", "7"}));
+  EXPECT_TRUE(
+      api_error_of({502, "IFOOD_UNAVAILABLE", "Fora do ar.", std::nullopt}).headers().empty());
+
+  NoMarketplace none;
+  try {
+    through_link([&] { return none.pauses("loja-a", "m1"); });
+    ADD_FAILURE() << "the failure did not come through";
+  } catch (const http::ApiError& error) {
+    EXPECT_EQ(error.status(), 503);
+    EXPECT_EQ(error.code(), "IFOOD_NOT_CONFIGURED");
+  }
+  EXPECT_EQ(through_link([] { return 42; }), 42);
 }
 
 }  // namespace

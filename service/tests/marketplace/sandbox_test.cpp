@@ -53,10 +53,14 @@ TEST_P(MarketplaceApiTest, TheStoresIfoodStatusComesFromTheMarketplace) {
       404, "STORE_NOT_FOUND",
       sandbox.put("/sandbox/marketplace/stores/desconhecida/merchants/m1", {{"open", true}}));
 
-  EXPECT_EQ(owner.expect(200, owner.get("/store/ifood-status")), json::parse(R"([
+  // Each iFood store is shown by the name of its stored link: the one given, else the store's.
+  const std::string store_name = owner.expect(200, owner.get("/store/me")).at("name");
+  json expected = json::parse(R"([
               {"merchantId": "m1", "name": "Loja Centro", "open": false,
                "message": "Fora do horário"},
-              {"merchantId": "m2", "name": null, "open": null, "message": "Sem sinal"}])"));
+              {"merchantId": "m2", "name": null, "open": null, "message": "Sem sinal"}])");
+  expected[1]["name"] = store_name;
+  EXPECT_EQ(owner.expect(200, owner.get("/store/ifood-status")), expected);
   Caller other = service_->sign_in(1, "CASHIER");
   EXPECT_TRUE(other.expect(200, other.get("/store/ifood-status")).empty());
   // Nothing was told to the marketplace by any of this.
