@@ -9,8 +9,9 @@ namespace {
 // Scheduled orders enter within a second of their time; the pass is two indexed reads.
 constexpr std::chrono::milliseconds kReleaseInterval{1000};
 
-std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settings) {
-  return settings.kind == MarketplaceKind::kSandbox ? std::make_unique<SandboxMarketplace>()
+std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settings,
+                                               storage::Database& db) {
+  return settings.kind == MarketplaceKind::kSandbox ? std::make_unique<SandboxMarketplace>(db)
                                                     : nullptr;
 }
 
@@ -19,7 +20,7 @@ std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settin
 MarketplaceParts::MarketplaceParts(const MarketplaceSettings& settings,
                                    const records::DispatchDeps& dispatch)
     : deps(dispatch),
-      sandbox(sandbox_if(settings)),
+      sandbox(sandbox_if(settings, dispatch.db)),
       link(sandbox ? static_cast<MarketplaceLink&>(*sandbox) : no_marketplace),
       sandbox_token(settings.sandbox.token),
       intake(dispatch.db, dispatch.stores, dispatch.publisher),
