@@ -5,17 +5,21 @@
 #include <string>
 
 #include "common/periodic_task.h"
+#include "marketplace/erasure/customer_data_erasure.h"
 #include "marketplace/held_orders.h"
 #include "marketplace/marketplace_link.h"
 #include "marketplace/marketplace_settings.h"
 #include "marketplace/order_intake.h"
 #include "marketplace/sandbox/sandbox_marketplace.h"
+#include "marketplace/outbox/outbox_sender.h"
 #include "records/dispatch_deps.h"
 
 namespace zumbra::marketplace {
 
 // The marketplace side of a running service: the link the settings chose (the sandbox, or none),
-// the intake, the held orders, and the job that releases scheduled orders and expires stale ones.
+// the intake, the held orders, the outbox sender that tells the marketplace what changed, and the
+// jobs: releasing scheduled orders and expiring stale ones, delivering the outbox, erasing
+// customer data past its time.
 struct MarketplaceParts {
   MarketplaceParts(const MarketplaceSettings& settings, const records::DispatchDeps& deps);
 
@@ -26,8 +30,12 @@ struct MarketplaceParts {
   std::string sandbox_token;
   OrderIntake intake;
   HeldOrders held;
+  std::unique_ptr<outbox::OutboxSender> outbox;  // only with a marketplace to tell
   std::int64_t last_release_pass_ms;  // the job's own: only its thread reads and writes it
-  PeriodicTask release_job;           // last: it stops before anything it uses goes away
+  // Last: they stop before anything they use goes away.
+  PeriodicTask release_job;
+  std::unique_ptr<PeriodicTask> outbox_job;
+  erasure::CustomerDataErasureJob erasure_job;
 };
 
 }  // namespace zumbra::marketplace

@@ -10,6 +10,7 @@ void register_marketplace_routes(http::Router& router, MarketplaceParts& parts) 
   register_store_status_route(router, parts);
   register_ifood_merchant_routes(router, parts);
   register_order_ifood_routes(router, parts);
+  register_ready_route(router, parts);
   if (parts.sandbox) register_sandbox_routes(router, parts);
 }
 

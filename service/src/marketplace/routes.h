@@ -13,5 +13,6 @@ void register_held_routes(http::Router& router, MarketplaceParts& parts);
 void register_summary_route(http::Router& router, const records::DispatchDeps& deps);
 void register_store_status_route(http::Router& router, MarketplaceParts& parts);
 void register_sandbox_routes(http::Router& router, MarketplaceParts& parts);
+void register_ready_route(http::Router& router, MarketplaceParts& parts);
 
 }  // namespace zumbra::marketplace

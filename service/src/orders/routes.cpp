@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "http/api_error.h"
 #include "http/json_body.h"
+#include "marketplace/outbox/outbox.h"
 #include "orders/create_manual_order.h"
 #include "orders/customer_lookup.h"
 #include "orders/customer_phone.h"
@@ -105,6 +106,7 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
       const OrderState order =
           require_order_state(deps.db, caller.store_id, context.params.at("orderId"));
       require_open_shift_order(deps.db, order);
+      const std::int64_t now = now_epoch_ms();
       if (order.status != OrderStatus::kPending) {
         throw conflict("ORDER_NOT_PENDING",
                        "Só pedidos nos Pendentes podem ser marcados como retirada.");
@@ -113,7 +115,9 @@ void register_order_routes(http::Router& router, const records::DispatchDeps& de
           "UPDATE orders SET status = 'DELIVERED', fulfillment = 'PICKUP', delivered_at = ?,"
           " group_id = NULL, delivery_fee_cents = NULL, fee_set_manually_at = NULL"
           " WHERE id = ?",
-          {now_epoch_ms(), order.id});
+          {now, order.id});
+      marketplace::outbox::enqueue_for_order(deps.db, order.id, marketplace::Notice::kDelivered,
+                                             now);
     });
     publish(deps, caller.store_id);
     return http::no_content();

@@ -1,6 +1,7 @@
 #include "routes/route_progress.h"
 
 #include "http/api_error.h"
+#include "marketplace/outbox/outbox.h"
 
 namespace zumbra::routes {
 
@@ -10,6 +11,7 @@ void mark_delivered(storage::Database& db, const std::string& order_id,
       "UPDATE orders SET status = 'DELIVERED', delivered_at = ?, delivered_by_motoboy_id = ?"
       " WHERE id = ?",
       {now_ms, motoboy_id ? storage::SqlParam(*motoboy_id) : nullptr, order_id});
+  marketplace::outbox::enqueue_for_order(db, order_id, marketplace::Notice::kDelivered, now_ms);
 }
 
 void finish_route_if_done(storage::Database& db, const std::string& route_id, std::int64_t now_ms) {
@@ -35,6 +37,20 @@ void dispatch_route(storage::Database& db, const std::string& route_id, std::int
       "UPDATE orders SET status = 'DISPATCHED' WHERE status = 'ASSIGNED' AND id IN"
       " (SELECT order_id FROM route_orders WHERE route_id = ?)",
       {route_id});
+  tell_marketplace_of_dispatch(db, route_id, now_ms);
+}
+
+void tell_marketplace_of_dispatch(storage::Database& db, const std::string& route_id,
+                                  std::int64_t now_ms) {
+  std::vector<std::string> from_marketplace;
+  for (const auto& row : db.query("SELECT o.id FROM route_orders ro JOIN orders o"
+                                  " ON o.id = ro.order_id WHERE ro.route_id = ?"
+                                  " AND o.source = 'IFOOD' AND o.status = 'DISPATCHED'",
+                                  {route_id})) {
+    from_marketplace.push_back(row.text(0));
+  }
+  marketplace::outbox::enqueue_for_orders(db, from_marketplace, marketplace::Notice::kDispatched,
+                                          now_ms);
 }
 
 void end_problems_of_orders_taken_off(storage::Database& db, const std::string& route_id,

@@ -22,6 +22,10 @@ namespace zumbra::routes {
 // Sends an assigned route out: the route and its waiting orders become DISPATCHED.
 void dispatch_route(storage::Database& db, const std::string& route_id, std::int64_t now_ms);
 
+// The marketplace hears that its orders out on the route left (once per order).
+void tell_marketplace_of_dispatch(storage::Database& db, const std::string& route_id,
+                                  std::int64_t now_ms);
+
 // 409 when one of the route's orders has a delivery problem still open.
 // Orders taken off a route (edited or undone) while a delivery problem of theirs is open come
 // back to the pending list as a second try: the problem ends as if the courier had returned,

@@ -154,6 +154,10 @@ void register_route_routes(http::Router& router, const records::DispatchDeps& de
       }
       place_stops(deps.db, route.id, stops,
                   route.status == "DISPATCHED" ? "DISPATCHED" : "ASSIGNED");
+      // Orders added to a route already out leave with it: the marketplace hears of each one.
+      if (route.status == "DISPATCHED") {
+        tell_marketplace_of_dispatch(deps.db, route.id, now_epoch_ms());
+      }
       end_problems_of_orders_taken_off(deps.db, route.id, now_epoch_ms());
     });
     deps.publisher.publish(caller.store_id, realtime::Event::DashboardUpdated);
