@@ -28,8 +28,9 @@ struct MerchantSetup {
   std::optional<std::vector<ifood::OperationStatus>> operations;  // given: replaces the default two
 };
 
-// A pause the service created. It exists at iFood from `created_at_ms`, but iFood's lists show a
-// change only `delay` later, so a pause also remembers when it was ended.
+// A pause the service created. iFood's lists show a change only some time after it: the pause
+// from `created_at_ms`, and no more from `ended_at_ms` once it was ended (each already moved by
+// the lag in force when the change was made).
 struct SandboxPause {
   std::string id;
   std::string description;

@@ -81,9 +81,10 @@ std::vector<Pause> SandboxMerchants::pauses_held(const std::string& store_id,
   const std::lock_guard lock(mutex_);
   const auto found = merchants_.find({store_id, merchant_id});
   if (found == merchants_.end()) fail("IFOOD_NOT_FOUND", ifood::Subject::kMerchant);
+  const std::int64_t now = clock_();
   std::vector<Pause> held;
-  for (const SandboxPause& pause : visible_pauses(found->second.pauses, clock_(), 0)) {
-    held.push_back(pause_of(pause));
+  for (const SandboxPause& pause : found->second.pauses) {
+    if (!pause.ended_at_ms && now < pause.end_ms) held.push_back(pause_of(pause));
   }
   return held;
 }
@@ -120,8 +121,7 @@ SandboxMerchants::Merchant& SandboxMerchants::authorised(const std::string& stor
 }
 
 MerchantView SandboxMerchants::view_of(const Merchant& merchant, std::int64_t now_ms) const {
-  return merchant_view(merchant.input.setup, merchant.pauses, now_ms,
-                       merchant.input.visibility_delay_ms);
+  return merchant_view(merchant.input.setup, merchant.pauses, now_ms, 0);
 }
 
 std::vector<MerchantState> SandboxMerchants::states(const std::string& store_id,
@@ -171,8 +171,7 @@ std::vector<Pause> SandboxMerchants::pauses(const std::string& store_id,
   const std::lock_guard lock(mutex_);
   const Merchant& merchant = authorised(store_id, merchant_id, FaultOperation::kInterruptions);
   std::vector<Pause> shown;
-  for (const SandboxPause& pause :
-       visible_pauses(merchant.pauses, clock_(), merchant.input.visibility_delay_ms)) {
+  for (const SandboxPause& pause : visible_pauses(merchant.pauses, clock_(), 0)) {
     shown.push_back(pause_of(pause));
   }
   return shown;
@@ -183,12 +182,14 @@ Pause SandboxMerchants::create_pause(const std::string& store_id, const std::str
                                      int minutes) {
   const std::lock_guard lock(mutex_);
   Merchant& merchant = authorised(store_id, merchant_id, FaultOperation::kInterruptions);
-  forget_old_pauses(merchant.pauses, now_ms, merchant.input.visibility_delay_ms);
+  forget_old_pauses(merchant.pauses, now_ms, 0);
+  // iFood's lag is the one in force when a change is made: setting another one later does not
+  // move what iFood already shows, nor what it is about to show.
   SandboxPause pause{"sandbox-pause-" + std::to_string(next_pause_number_++),
                      description,
                      now_ms,
                      now_ms + minutes * kMinuteMs,
-                     now_ms,
+                     now_ms + merchant.input.visibility_delay_ms,
                      std::nullopt};
   merchant.pauses.push_back(pause);
   return pause_of(pause);
@@ -203,7 +204,7 @@ void SandboxMerchants::end_pause(const std::string& store_id, const std::string&
       merchant.pauses.begin(), merchant.pauses.end(),
       [&](const SandboxPause& p) { return p.id == pause_id && !p.ended_at_ms && now < p.end_ms; });
   if (found == merchant.pauses.end()) fail("IFOOD_NOT_FOUND", ifood::Subject::kInterruption);
-  found->ended_at_ms = now;
+  found->ended_at_ms = now + merchant.input.visibility_delay_ms;
 }
 
 std::vector<ifood::HoursInterval> SandboxMerchants::hours(const std::string& store_id,
