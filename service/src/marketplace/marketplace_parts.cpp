@@ -18,8 +18,9 @@ constexpr std::chrono::milliseconds kOutboxInterval{2000};
 // The sandbox answers in-process: a short lease hands a crashed sender's notices over sooner.
 constexpr std::chrono::milliseconds kSandboxOutboxLease{30'000};
 
-std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settings) {
-  return settings.kind == MarketplaceKind::kSandbox ? std::make_unique<SandboxMarketplace>()
+std::unique_ptr<SandboxMarketplace> sandbox_if(const MarketplaceSettings& settings,
+                                               storage::Database& db) {
+  return settings.kind == MarketplaceKind::kSandbox ? std::make_unique<SandboxMarketplace>(db)
                                                     : nullptr;
 }
 
@@ -41,7 +42,7 @@ MarketplaceLink& chosen_link(SandboxMarketplace* sandbox, ifood_link::IfoodLink*
 MarketplaceParts::MarketplaceParts(const MarketplaceSettings& settings,
                                    const records::DispatchDeps& dispatch)
     : deps(dispatch),
-      sandbox(sandbox_if(settings)),
+      sandbox(sandbox_if(settings, dispatch.db)),
       ifood_client(ifood_client_if(settings)),
       ifood_api(ifood_client ? std::make_unique<ifood::IfoodApi>(*ifood_client) : nullptr),
       ifood(ifood_api ? std::make_unique<ifood_link::IfoodLink>(*ifood_api, dispatch.db) : nullptr),

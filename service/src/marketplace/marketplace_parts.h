@@ -15,7 +15,7 @@
 #include "marketplace/marketplace_settings.h"
 #include "marketplace/order_intake.h"
 #include "marketplace/outbox/outbox_sender.h"
-#include "marketplace/sandbox_link.h"
+#include "marketplace/sandbox/sandbox_marketplace.h"
 #include "records/dispatch_deps.h"
 
 namespace zumbra::marketplace {

@@ -7,13 +7,35 @@
 #include "marketplace/ifood/ifood_error.h"
 #include "marketplace/link_failure.h"
 #include "marketplace/marketplace_link.h"
-#include "marketplace/sandbox_link.h"
+#include "marketplace/sandbox/sandbox_marketplace.h"
+#include "storage/sqlite_database.h"
+#include "support/temp_dir.h"
 
 namespace zumbra::marketplace {
 namespace {
 
+// The sandbox keeps its orders' details in storage; these cases never reach it.
+struct SandboxAlone {
+  testing::TempDir dir;
+  storage::SqliteDatabase db{dir.path() / "zumbra.db", 1};
+  SandboxMarketplace sandbox{db};
+};
+
+// iFood's side of a sandbox store in the short form: its name, whether it is open, and why not.
+sandbox::MerchantInput merchant(std::optional<std::string> ifood_name, std::optional<bool> open,
+                                std::string message) {
+  sandbox::MerchantInput input;
+  input.ifood_name = std::move(ifood_name);
+  input.setup.state_unknown = !open.has_value();
+  input.setup.state =
+      open.value_or(false) ? sandbox::StoreState::kOk : sandbox::StoreState::kClosed;
+  input.setup.message = std::move(message);
+  return input;
+}
+
 TEST(SandboxLink, RecordsWhatItIsToldPerStore) {
-  SandboxMarketplace sandbox;
+  SandboxAlone alone;
+  SandboxMarketplace& sandbox = alone.sandbox;
   MarketplaceLink& link = sandbox;
   link.tell("loja-a", "pedido-1", Notice::kDispatched);
   link.tell("loja-a", "pedido-2", Notice::kReadyForPickup);
@@ -35,11 +57,13 @@ TEST(SandboxLink, RecordsWhatItIsToldPerStore) {
 }
 
 TEST(SandboxLink, ReportsIfoodsSideOfEachStoredLinkAndReplacesTheirStatus) {
-  SandboxMarketplace sandbox;
-  sandbox.set_merchant("loja-a", "m1", {"Centro", true, ""});
-  sandbox.set_merchant("loja-a", "m2", {std::nullopt, std::nullopt, "Sem resposta do iFood"});
-  sandbox.set_merchant("loja-a", "m1", {"Centro", false, "Fora do horário"});
-  sandbox.set_merchant("loja-b", "m9", {"Outra", true, ""});
+  SandboxAlone alone;
+  SandboxMarketplace& sandbox = alone.sandbox;
+  sandbox.stores().put("loja-a", "m1", merchant("Centro", true, ""));
+  sandbox.stores().put("loja-a", "m2",
+                       merchant(std::nullopt, std::nullopt, "Sem resposta do iFood"));
+  sandbox.stores().put("loja-a", "m1", merchant("Centro", false, "Fora do horário"));
+  sandbox.stores().put("loja-b", "m9", merchant("Outra", true, ""));
 
   const std::vector<MerchantLink> links = {{"m1", "Loja Centro", std::nullopt},
                                            {"m2", "Loja Sul", std::nullopt},
@@ -60,8 +84,9 @@ TEST(SandboxLink, ReportsIfoodsSideOfEachStoredLinkAndReplacesTheirStatus) {
 }
 
 TEST(SandboxLink, AnUnknownIfoodStoreIsIfoodsNotFound) {
-  SandboxMarketplace sandbox;
-  sandbox.set_merchant("loja-a", "m1", {"Centro", true, ""});
+  SandboxAlone alone;
+  SandboxMarketplace& sandbox = alone.sandbox;
+  sandbox.stores().put("loja-a", "m1", merchant("Centro", true, ""));
   EXPECT_EQ(sandbox.merchant("loja-a", "m1").registration.at("name"), "Centro");
   try {
     sandbox.merchant("loja-b", "m1");

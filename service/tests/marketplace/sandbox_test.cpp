@@ -45,9 +45,15 @@ TEST_P(MarketplaceApiTest, TheStoresIfoodStatusComesFromTheMarketplace) {
                                                                {"message", "Fora do horário"}})),
             json({{"merchantId", "m1"},
                   {"name", "Loja Centro"},
+                  {"ifoodName", "Loja Centro"},
+                  {"linked", true},
                   {"open", false},
                   {"message", "Fora do horário"}}));
-  sandbox.refused(400, "MISSING_FIELD", sandbox.put(merchants + "m3", {{"name", "Sem estado"}}));
+  // Without a status an iFood store sells; this one is left unlinked.
+  EXPECT_EQ(
+      sandbox.expect(200, sandbox.put(merchants + "m3", {{"name", "Sem estado"}, {"link", false}}))
+          .at("open"),
+      true);
   sandbox.refused(400, "INVALID_FIELD", sandbox.put(merchants + "m3", {{"open", "sim"}}));
   sandbox.refused(
       404, "STORE_NOT_FOUND",

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "marketplace/marketplace_link.h"
+#include "marketplace/sandbox/sandbox_merchants.h"
+#include "storage/database.h"
 
 namespace zumbra::marketplace {
 
@@ -18,18 +19,15 @@ struct ToldNotice {
   std::int64_t at_ms;
 };
 
-// iFood's side of one sandbox store, as a test or demo set it.
-struct SandboxMerchant {
-  std::optional<std::string> ifood_name;
-  std::optional<bool> open;  // nothing: iFood could not say
-  std::string message;       // why it is not open
-};
-
-// An in-process marketplace for tests and demos. Its iFood stores and what it was told live in
-// this process only; the links to them are stored records like real ones, and orders it sends
-// go through OrderIntake into storage like real ones.
+// An in-process marketplace for tests and demos, answering every call the real link answers.
+// iFood's side of its stores (status, pauses, hours, failures asked for) and what it was told
+// live in this process only; the links between stores and iFood stores are the stored records,
+// and the details of the orders it sends are stored beside them, so orders behave like real ones.
 class SandboxMarketplace : public MarketplaceLink {
  public:
+  explicit SandboxMarketplace(storage::Database& db,
+                              sandbox::SandboxMerchants::Clock clock = default_clock());
+
   std::vector<MerchantState> merchants(const std::string& store_id,
                                        const std::vector<MerchantLink>& links) override;
   MerchantDetail merchant(const std::string& store_id, const std::string& merchant_id) override;
@@ -53,18 +51,21 @@ class SandboxMarketplace : public MarketplaceLink {
   bool carries(Notice notice) const override;
   void tell(const std::string& store_id, const std::string& external_id, Notice notice) override;
 
-  // Adds the iFood store or replaces what it reports.
-  void set_merchant(const std::string& store_id, const std::string& merchant_id,
-                    SandboxMerchant merchant);
+  // iFood's side, as tests and demos set it.
+  sandbox::SandboxMerchants& stores() { return merchants_; }
   std::vector<ToldNotice> notices(const std::string& store_id) const;
 
  private:
-  // iFood's side of the merchant; throws iFood's "not found" when the sandbox has no such store.
-  SandboxMerchant known_merchant(const std::string& store_id, const std::string& merchant_id) const;
+  static sandbox::SandboxMerchants::Clock default_clock();
+  sandbox::OrderExtras extras_of(const std::string& store_id, const std::string& external_id);
+  std::vector<CancelReason> reasons_offered(const std::string& store_id,
+                                            const std::string& external_id);
 
-  mutable std::mutex mutex_;
-  std::map<std::string, std::map<std::string, SandboxMerchant>> merchants_;  // by store, by id
-  std::map<std::string, std::vector<ToldNotice>> notices_;                   // by store
+  storage::Database& db_;
+  sandbox::SandboxMerchants::Clock clock_;
+  sandbox::SandboxMerchants merchants_;
+  mutable std::mutex notices_mutex_;
+  std::map<std::string, std::vector<ToldNotice>> notices_;  // by store
 };
 
 }  // namespace zumbra::marketplace
