@@ -99,7 +99,7 @@ TEST(StoreAnswer, WrittenTextIsTheTreeAnswerByteForByte) {
     SCOPED_TRACE(c.label);
     const std::string text = store_json_text(c.store);
     EXPECT_EQ(text, tree_answer(c.store));
-    EXPECT_NO_THROW((void)json::parse(text));
+    EXPECT_TRUE(json::accept(text)) << text;
   }
 }
 

@@ -22,10 +22,11 @@ std::string_view store_state_name(StoreState state);
 struct MerchantSetup {
   StoreState state = StoreState::kOk;
   bool state_unknown = false;  // iFood lists the operations without saying if they sell
-  std::string message;
-  std::string subtitle;
-  std::vector<ifood::Validation> validations;
-  std::optional<std::vector<ifood::OperationStatus>> operations;  // given: replaces the default two
+  std::string message{};
+  std::string subtitle{};
+  std::vector<ifood::Validation> validations{};
+  std::optional<std::vector<ifood::OperationStatus>>
+      operations{};  // given: replaces the default two
 };
 
 // A pause the service created. iFood's lists show a change only some time after it: the pause

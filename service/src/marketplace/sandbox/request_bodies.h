@@ -17,11 +17,11 @@ namespace zumbra::marketplace::sandbox {
 
 // One iFood store as a test or demo describes it.
 struct MerchantInput {
-  std::optional<std::string> name;        // the store's name for it in the service
-  std::optional<std::string> ifood_name;  // iFood's name for it (else the registration's)
+  std::optional<std::string> name{};        // the store's name for it in the service
+  std::optional<std::string> ifood_name{};  // iFood's name for it (else the registration's)
   nlohmann::json registration = nlohmann::json::object();
   bool authorised = true;  // iFood lets the service act for it
-  MerchantSetup setup;
+  MerchantSetup setup{};
   std::int64_t visibility_delay_ms = 0;
   bool link = true;  // also link it to the store, as an operator would
 };
