@@ -14,9 +14,13 @@
 # GCC uses a precompiled header only when the code-generation flags match the ones it was built
 # with; CMake passes -Winvalid-pch, so a mismatch fails a -Werror build instead of silently
 # parsing everything again. clang cannot read GCC's headers: clang-tidy reads the compile
-# commands through scripts/tidy-database. Configure with -DZUMBRA_PRECOMPILED_HEADERS=OFF to
-# build without them (ccache, for one, caches such files only with extra settings).
-option(ZUMBRA_PRECOMPILED_HEADERS "Share precompiled third-party headers between targets" ON)
+# commands through scripts/tidy-database.
+#
+# Off by default: with the header, GCC 12 at -O2 inlines std::string differently and reports a
+# false -Warray-bounds in http/dispatcher.cpp, which fails the warnings-as-errors build of
+# `make test`. Configure with -DZUMBRA_PRECOMPILED_HEADERS=ON for a faster local build (ccache,
+# for one, caches such files only with extra settings).
+option(ZUMBRA_PRECOMPILED_HEADERS "Share precompiled third-party headers between targets" OFF)
 
 find_package(nlohmann_json 3.11 REQUIRED)
 

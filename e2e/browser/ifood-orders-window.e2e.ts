@@ -14,11 +14,7 @@ let ifood: SandboxIfood;
 
 test.beforeAll(async () => {
   own = await startOwnConsole(81);
-  desk = await StoreDesk.signIn(
-    own.apiUrl,
-    own.account("OWNER"),
-    own.sandboxToken,
-  );
+  desk = await StoreDesk.signIn(own.apiUrl, own.account("OWNER"), own.sandboxToken);
   ifood = await SandboxIfood.of(desk, own.apiUrl, own.sandboxToken);
   await desk.openShift();
 });
@@ -38,8 +34,7 @@ function overflowOf(region: Locator): Promise<string[]> {
       const rect = inner.getBoundingClientRect();
       if (rect.width === 0) continue;
       const past = Math.max(box.left - rect.left, rect.right - box.right);
-      if (past > 0.5)
-        out.push(`${inner.tagName}.${inner.className} ${past.toFixed(1)}px`);
+      if (past > 0.5) out.push(`${inner.tagName}.${inner.className} ${past.toFixed(1)}px`);
     }
     return out;
   });
@@ -86,14 +81,9 @@ for (const viewport of [
     await ifood.cancel(`${suffix}03`);
 
     await page.goto(`${own.uiUrl}/pedidos-ifood`);
-    await expect(
-      page.getByRole("heading", { name: "Pedidos iFood" }),
-    ).toBeVisible();
-    const stage = (name: string) =>
-      page.getByRole("region", { name, exact: true });
-    await expect(
-      stage("Cancelado").getByRole("article", { name: `#${suffix}03` }),
-    ).toHaveCount(1);
+    await expect(page.getByRole("heading", { name: "Pedidos iFood" })).toBeVisible();
+    const stage = (name: string) => page.getByRole("region", { name, exact: true });
+    await expect(stage("Cancelado").getByRole("article", { name: `#${suffix}03` })).toHaveCount(1);
     await expectPageFits(page);
 
     for (const name of STAGES) {
@@ -112,13 +102,9 @@ for (const viewport of [
     const details = page.getByRole("complementary", {
       name: "Detalhe do pedido",
     });
-    await expect(
-      details.getByRole("button", { name: "Solicitar cancelamento" }),
-    ).toBeVisible();
+    await expect(details.getByRole("button", { name: "Solicitar cancelamento" })).toBeVisible();
     await expect(details).toBeInViewport({ ratio: 1 });
-    await expect(
-      details.getByRole("button", { name: "Solicitar cancelamento" }),
-    ).toBeInViewport({
+    await expect(details.getByRole("button", { name: "Solicitar cancelamento" })).toBeInViewport({
       ratio: 1,
     });
     expect(await overflowOf(details)).toEqual([]);

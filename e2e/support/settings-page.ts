@@ -1,9 +1,4 @@
-import {
-  expect,
-  type Browser,
-  type Locator,
-  type Page,
-} from "@playwright/test";
+import { expect, type Browser, type Locator, type Page } from "@playwright/test";
 import type { DemoAccount } from "./service";
 
 // The settings page ("Configurações") as a user sees it in browser mode: signing in without
@@ -11,11 +6,7 @@ import type { DemoAccount } from "./service";
 // page from the dashboard, its cards by their titles and the dialogs that open over it.
 
 /** Fills the sign-in card and presses "Entrar"; the caller waits for the screen that follows. */
-export async function submitSignIn(
-  page: Page,
-  uiUrl: string,
-  account: DemoAccount,
-) {
+export async function submitSignIn(page: Page, uiUrl: string, account: DemoAccount) {
   await page.goto(`${uiUrl}/login`);
   await page.getByPlaceholder("E-mail").fill(account.email);
   await page.getByPlaceholder("Senha").fill(account.password);
@@ -29,11 +20,7 @@ export async function expectConsole(page: Page) {
 }
 
 /** Signs in and waits for the dispatch console. */
-export async function signInToDashboard(
-  page: Page,
-  uiUrl: string,
-  account: DemoAccount,
-) {
+export async function signInToDashboard(page: Page, uiUrl: string, account: DemoAccount) {
   await submitSignIn(page, uiUrl, account);
   await expectConsole(page);
 }
@@ -46,18 +33,14 @@ export async function otherComputer(browser: Browser): Promise<Page> {
 
 /** Goes from the dashboard to the settings page through the header's "Configurações". */
 export async function openSettingsFromDashboard(page: Page) {
-  await page
-    .getByRole("button", { name: "Configurações", exact: true })
-    .click();
+  await page.getByRole("button", { name: "Configurações", exact: true }).click();
   await expectSettingsPage(page);
 }
 
 /** The settings page is shown, loaded (its cards are there, not "Carregando…"). */
 export async function expectSettingsPage(page: Page) {
   await expect(page).toHaveURL(/\/configuracoes$/);
-  await expect(
-    page.getByRole("heading", { name: "Configurações", exact: true }),
-  ).toBeVisible();
+  await expect(page.getByRole("heading", { name: "Configurações", exact: true })).toBeVisible();
   await expect(settingsCard(page, "Minha senha")).toBeVisible();
 }
 
@@ -74,11 +57,7 @@ export function confirmation(page: Page, title: string): Locator {
 }
 
 /** Answers the confirmation titled `title` with its button `confirmLabel`, and waits for it to go. */
-export async function confirmWith(
-  page: Page,
-  title: string,
-  confirmLabel: string,
-) {
+export async function confirmWith(page: Page, title: string, confirmLabel: string) {
   const dialog = confirmation(page, title);
   await dialog.getByRole("button", { name: confirmLabel, exact: true }).click();
   await expect(dialog).toHaveCount(0);
@@ -87,9 +66,7 @@ export async function confirmWith(
 /** The sign-in screen a refused session is sent to, with the sentence that says why. */
 export async function expectSentToSignIn(page: Page) {
   await expect(page).toHaveURL(/\/login\?sessao=expirada$/);
-  await expect(
-    page.getByText("Sessão expirada. Entre novamente."),
-  ).toBeVisible();
+  await expect(page.getByText("Sessão expirada. Entre novamente.")).toBeVisible();
   await expect(page.getByRole("button", { name: "Entrar" })).toBeVisible();
 }
 
@@ -110,11 +87,7 @@ export async function openTermsReader(page: Page): Promise<Locator> {
  * The row of a card's list that names `name` and holds a button `buttonName`: the innermost
  * element holding both, so a row is told apart from its neighbours with the same buttons.
  */
-export function rowOf(
-  card: Locator,
-  name: string,
-  buttonName: string,
-): Locator {
+export function rowOf(card: Locator, name: string, buttonName: string): Locator {
   return card
     .locator("li, tr, div")
     .filter({ hasText: name })
