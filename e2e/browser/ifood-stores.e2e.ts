@@ -121,6 +121,9 @@ test("a pause is created, and ended while iFood still lists it", async ({ page }
     "Pausa encerrada. O iFood pode levar alguns minutos para atualizar a situação.",
   );
   expect(await ifood.pausesHeld("centro")).toEqual([]);
+  // iFood would list the ended pause for the hour set above: the store starts afresh, so the
+  // other cases meet it open.
+  await ifood.removeMerchant("centro");
   await ifood.putMerchant("centro", centro);
 });
 
@@ -157,8 +160,7 @@ test("the owner edits the week of opening hours; a cashier only reads it", async
   await cashierPage.context().close();
 });
 
-// Failed in the last full run (the list did not come back after "Atualizar"); held until mended.
-test.fixme("a store iFood has not released shows the wait for the release and stops asking", async ({
+test("a store iFood has not released shows the wait for the release and stops asking", async ({
   page,
 }) => {
   await ifood.fail({ operation: "merchants", code: "IFOOD_NOT_RELEASED", times: 100 });
