@@ -14,18 +14,20 @@ constexpr std::array<std::string_view, 7> kDays = {"MONDAY", "TUESDAY",  "WEDNES
                                                    "FRIDAY", "SATURDAY", "SUNDAY"};
 constexpr int kDayMinutes = 1440;
 
-std::optional<int> day_index(std::string_view day) {
+int end_minutes(int end) {
+  return end == 0 ? kDayMinutes : end;
+}
+
+}  // namespace
+
+std::optional<int> week_day_index(std::string_view day) {
   const auto found = std::find(kDays.begin(), kDays.end(), day);
   if (found == kDays.end()) return std::nullopt;
   return static_cast<int>(found - kDays.begin());
 }
 
-bool digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// "HH:MM" or, when seconds are allowed, "HH:MM:SS", to minutes of the day.
-std::optional<int> minutes_of(std::string_view text, bool seconds_allowed) {
+std::optional<int> clock_minutes(std::string_view text, bool seconds_allowed) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   if (seconds_allowed && text.size() == 8 && text[5] == ':' && digit(text[6]) && digit(text[7])) {
     text = text.substr(0, 5);
   }
@@ -39,26 +41,20 @@ std::optional<int> minutes_of(std::string_view text, bool seconds_allowed) {
   return hours * 60 + minutes;
 }
 
-std::string hh_mm(int minutes) {
+std::string clock_text(int minutes) {
   minutes %= kDayMinutes;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-  return text;
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "%02d:%02d", minutes / 60, minutes % 60);
+  return text.data();
 }
-
-int end_minutes(int end) {
-  return end == 0 ? kDayMinutes : end;
-}
-
-}  // namespace
 
 std::optional<std::string> week_problem(const std::vector<HoursInterval>& week) {
   std::array<std::vector<std::pair<int, int>>, 7> days;
   for (const auto& interval : week) {
-    const auto day = day_index(interval.day);
+    const auto day = week_day_index(interval.day);
     if (!day) return "unknown day " + interval.day;
-    const auto start = minutes_of(interval.start, false);
-    const auto end = minutes_of(interval.end, false);
+    const auto start = clock_minutes(interval.start, false);
+    const auto end = clock_minutes(interval.end, false);
     if (!start || !end) return "a time of " + interval.day + " is not HH:MM";
     if (end_minutes(*end) <= *start)
       return "an interval of " + interval.day + " ends before it starts";
@@ -79,8 +75,8 @@ std::optional<std::string> week_problem(const std::vector<HoursInterval>& week) 
 nlohmann::json ifood_shifts_of(const std::vector<HoursInterval>& week) {
   auto shifts = nlohmann::json::array();
   for (const auto& interval : week) {
-    const int start = minutes_of(interval.start, false).value_or(0);
-    const int end = end_minutes(minutes_of(interval.end, false).value_or(0));
+    const int start = clock_minutes(interval.start, false).value_or(0);
+    const int end = end_minutes(clock_minutes(interval.end, false).value_or(0));
     shifts.push_back({{"dayOfWeek", interval.day},
                       {"start", interval.start + ":00"},
                       {"duration", end - start}});
@@ -106,8 +102,8 @@ std::vector<HoursInterval> week_of_ifood_shifts(const nlohmann::json& shifts) {
         !duration_field->is_number_integer()) {
       continue;
     }
-    const auto day = day_index(day_field->get<std::string>());
-    const auto start = minutes_of(start_field->get<std::string>(), true);
+    const auto day = week_day_index(day_field->get<std::string>());
+    const auto start = clock_minutes(start_field->get<std::string>(), true);
     const auto duration = duration_field->get<std::int64_t>();
     if (!day || !start || duration <= 0 || duration > 7 * kDayMinutes) continue;
     int current_day = *day;
@@ -127,8 +123,8 @@ std::vector<HoursInterval> week_of_ifood_shifts(const nlohmann::json& shifts) {
   std::vector<HoursInterval> week;
   week.reserve(pieces.size());
   for (const auto& piece : pieces) {
-    week.push_back({std::string(kDays[static_cast<std::size_t>(piece.day)]), hh_mm(piece.start),
-                    hh_mm(piece.end)});
+    week.push_back({std::string(kDays[static_cast<std::size_t>(piece.day)]),
+                    clock_text(piece.start), clock_text(piece.end)});
   }
   return week;
 }

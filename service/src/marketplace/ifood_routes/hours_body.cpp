@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "records/request_fields.h"
@@ -24,33 +23,6 @@ constexpr std::array<Day, 7> kDays = {{{"MONDAY", "segunda-feira"},
                                        {"SUNDAY", "domingo"}}};
 constexpr int kDayMinutes = 1440;
 
-bool is_day(std::string_view code) {
-  return std::any_of(kDays.begin(), kDays.end(), [&](const Day& day) { return day.code == code; });
-}
-
-bool digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// "HH:MM" from 00:00 to 23:59, as minutes of the day.
-std::optional<int> minutes_of(std::string_view text) {
-  if (text.size() != 5 || text[2] != ':' || !digit(text[0]) || !digit(text[1]) || !digit(text[3]) ||
-      !digit(text[4])) {
-    return std::nullopt;
-  }
-  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  if (hours > 23 || minutes > 59) return std::nullopt;
-  return hours * 60 + minutes;
-}
-
-std::string hh_mm(int minutes) {
-  minutes %= kDayMinutes;
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "%02d:%02d", minutes / 60, minutes % 60);
-  return text.data();
-}
-
 struct Span {
   int start;
   int end;
@@ -61,8 +33,8 @@ std::optional<std::string> day_refusal(const Day& day,
   std::vector<Span> spans;
   for (const ifood::HoursInterval& interval : week) {
     if (interval.day != day.code) continue;
-    const auto start = minutes_of(interval.start);
-    const auto end = minutes_of(interval.end);
+    const auto start = ifood::clock_minutes(interval.start);
+    const auto end = ifood::clock_minutes(interval.end);
     if (!start || !end) {
       return "Informe o início e o fim do horário de " + std::string(day.name) + ".";
     }
@@ -80,8 +52,9 @@ std::optional<std::string> day_refusal(const Day& day,
     // Intervals that only touch are allowed.
     if (spans[i].start < spans[i - 1].end) {
       return "Horários de " + std::string(day.name) +
-             " se sobrepõem: " + hh_mm(spans[i - 1].start) + "–" + hh_mm(spans[i - 1].end) + " e " +
-             hh_mm(spans[i].start) + "–" + hh_mm(spans[i].end) + ".";
+             " se sobrepõem: " + ifood::clock_text(spans[i - 1].start) + "–" +
+             ifood::clock_text(spans[i - 1].end) + " e " + ifood::clock_text(spans[i].start) + "–" +
+             ifood::clock_text(spans[i].end) + ".";
     }
   }
   return std::nullopt;
@@ -120,7 +93,7 @@ std::vector<ifood::HoursInterval> read_week(const nlohmann::json& body) {
     if (!entry.is_object()) throw shape_error();
     const auto day = entry.find("dayOfWeek");
     if (day == entry.end() || !day->is_string()) throw shape_error();
-    if (!is_day(day->get<std::string_view>())) {
+    if (!ifood::week_day_index(day->get<std::string_view>())) {
       throw records::bad_request("INVALID_FIELD",
                                  "Dia da semana desconhecido no horário: use MONDAY a SUNDAY.");
     }
