@@ -32,24 +32,21 @@ OrderIntake::Received OrderIntake::receive(const std::string& store_id,
 }
 
 void OrderIntake::confirm(const std::string& store_id, const std::string& external_id) {
-  const std::int64_t now = now_epoch_ms();
-  intake_apply::Announcements announcements;
-  db_.transaction([&] { intake_apply::confirm(db_, store_id, external_id, now, announcements); });
-  intake_apply::announce(announcements, db_, stores_, publisher_, store_id, now);
+  apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
+    intake_apply::confirm(db_, store_id, external_id, now, out);
+  });
 }
 
 void OrderIntake::cancel(const std::string& store_id, const std::string& external_id) {
-  const std::int64_t now = now_epoch_ms();
-  intake_apply::Announcements announcements;
-  db_.transaction([&] { intake_apply::cancel(db_, store_id, external_id, now, announcements); });
-  intake_apply::announce(announcements, db_, stores_, publisher_, store_id, now);
+  apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
+    intake_apply::cancel(db_, store_id, external_id, now, out);
+  });
 }
 
 void OrderIntake::conclude(const std::string& store_id, const std::string& external_id) {
-  const std::int64_t now = now_epoch_ms();
-  intake_apply::Announcements announcements;
-  db_.transaction([&] { intake_apply::conclude(db_, store_id, external_id, now, announcements); });
-  intake_apply::announce(announcements, db_, stores_, publisher_, store_id, now);
+  apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
+    intake_apply::conclude(db_, store_id, external_id, now, out);
+  });
 }
 
 std::string OrderIntake::open_dispute(const std::string& store_id, const std::string& external_id,
@@ -64,10 +61,15 @@ std::string OrderIntake::open_dispute(const std::string& store_id, const std::st
 }
 
 void OrderIntake::close_dispute(const std::string& store_id, const std::string& dispute_id) {
+  apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
+    intake_apply::close_dispute(db_, store_id, dispute_id, now, out);
+  });
+}
+
+void OrderIntake::apply(const std::string& store_id, const Change& change) {
   const std::int64_t now = now_epoch_ms();
   intake_apply::Announcements announcements;
-  db_.transaction(
-      [&] { intake_apply::close_dispute(db_, store_id, dispute_id, now, announcements); });
+  db_.transaction([&] { change(now, announcements); });
   intake_apply::announce(announcements, db_, stores_, publisher_, store_id, now);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ class OrderIntake {
   std::string open_dispute(const std::string& store_id, const std::string& external_id,
                            const std::optional<std::int64_t>& expires_at);
   void close_dispute(const std::string& store_id, const std::string& dispute_id);
+
+  // Any of intake_apply's changes, or several, in one transaction, announced after commit.
+  using Change = std::function<void(std::int64_t now_ms, intake_apply::Announcements& out)>;
+  void apply(const std::string& store_id, const Change& change);
 
  private:
   storage::Database& db_;

@@ -1,6 +1,5 @@
 #include "marketplace/sandbox/ifood_side_events.h"
 
-#include "common/clock.h"
 #include "http/api_error.h"
 #include "marketplace/cancellation_requests.h"
 #include "marketplace/intake_record.h"
@@ -9,7 +8,6 @@
 namespace zumbra::marketplace::sandbox {
 namespace {
 
-using realtime::Event;
 using records::conflict;
 
 IntakeRecord require_external(storage::Database& db, const std::string& store_id,
@@ -30,8 +28,8 @@ http::ApiError nothing_waiting() {
 
 void IfoodSideEvents::mark_shift_order(const std::string& store_id, const std::string& external_id,
                                        bool ready) {
-  const std::int64_t now = now_epoch_ms();
-  db_.transaction([&] {
+  intake_.apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
+    // The sandbox says why nothing could change, where iFood's own events pass in silence.
     const IntakeRecord record = require_external(db_, store_id, external_id);
     if (record.state == IntakeState::kHeld) {
       throw conflict("IFOOD_ORDER_HELD",
@@ -45,13 +43,11 @@ void IfoodSideEvents::mark_shift_order(const std::string& store_id, const std::s
       throw conflict("ORDER_CANCELLED", "Este pedido já foi cancelado.");
     }
     if (ready) {
-      db_.execute("UPDATE orders SET ifood_ready_at = ? WHERE id = ? AND ifood_ready_at IS NULL",
-                  {now, *record.order_id});
+      intake_apply::mark_ready_by_ifood(db_, store_id, external_id, now, out);
     } else {
-      db_.execute("UPDATE orders SET dispatched_by_gestor = 1 WHERE id = ?", {*record.order_id});
+      intake_apply::mark_dispatched_by_gestor(db_, store_id, external_id, out);
     }
   });
-  publisher_.publish(store_id, Event::DashboardUpdated);
 }
 
 void IfoodSideEvents::ready(const std::string& store_id, const std::string& external_id) {
@@ -65,29 +61,24 @@ void IfoodSideEvents::dispatched_by_gestor(const std::string& store_id,
 
 void IfoodSideEvents::cancellation_accepted(const std::string& store_id,
                                             const std::string& external_id) {
-  db_.read_transaction([&] {
+  intake_.apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
     const IntakeRecord record = require_external(db_, store_id, external_id);
     if (!open_cancellation_request_of(db_, record.id)) throw nothing_waiting();
+    intake_apply::cancel(db_, store_id, external_id, now, out);  // settles the request too
   });
-  cancelled(store_id, external_id);
 }
 
 void IfoodSideEvents::cancelled(const std::string& store_id, const std::string& external_id) {
-  intake_.cancel(store_id, external_id);
-  db_.transaction([&] {
-    const IntakeRecord record = require_external(db_, store_id, external_id);
-    marketplace::cancellation_accepted(db_, record.id, now_epoch_ms());
-  });
+  intake_.cancel(store_id, external_id);  // a request still waiting is settled as accepted
 }
 
 void IfoodSideEvents::cancellation_denied(const std::string& store_id,
                                           const std::string& external_id) {
-  const bool held = db_.transaction([&] {
+  intake_.apply(store_id, [&](std::int64_t now, intake_apply::Announcements& out) {
     const IntakeRecord record = require_external(db_, store_id, external_id);
-    if (!marketplace::cancellation_denied(db_, record.id, now_epoch_ms())) throw nothing_waiting();
-    return !record.order_id.has_value();
+    if (!open_cancellation_request_of(db_, record.id)) throw nothing_waiting();
+    intake_apply::cancellation_denied(db_, store_id, external_id, now, out);
   });
-  publisher_.publish(store_id, held ? Event::HeldUpdated : Event::DashboardUpdated);
 }
 
 }  // namespace zumbra::marketplace::sandbox

@@ -3,19 +3,18 @@
 #include <string>
 
 #include "marketplace/order_intake.h"
-#include "realtime/publisher.h"
 #include "storage/database.h"
 
 namespace zumbra::marketplace::sandbox {
 
 // What iFood does to an order on its own side that the sandbox can send besides OrderIntake's
 // events: ready or dispatched in the Gestor de Pedidos, and its answer to the store's
-// cancellation request. Each change commits in one transaction and is announced afterwards;
-// unknown orders are 404s, orders iFood already closed are 409s.
+// cancellation request. Each change goes through the same intake functions as iFood's own
+// events, commits in one transaction and is announced afterwards; unknown orders are 404s,
+// orders iFood already closed are 409s.
 class IfoodSideEvents {
  public:
-  IfoodSideEvents(storage::Database& db, realtime::Publisher& publisher, OrderIntake& intake)
-      : db_(db), publisher_(publisher), intake_(intake) {}
+  IfoodSideEvents(storage::Database& db, OrderIntake& intake) : db_(db), intake_(intake) {}
 
   void ready(const std::string& store_id, const std::string& external_id);
   void dispatched_by_gestor(const std::string& store_id, const std::string& external_id);
@@ -30,7 +29,6 @@ class IfoodSideEvents {
   void mark_shift_order(const std::string& store_id, const std::string& external_id, bool ready);
 
   storage::Database& db_;
-  realtime::Publisher& publisher_;
   OrderIntake& intake_;
 };
 

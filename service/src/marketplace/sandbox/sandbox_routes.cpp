@@ -161,7 +161,7 @@ void add_order_event(http::Router& router, MarketplaceParts& parts, std::string_
   router.post(path("/orders/{ifoodOrderId}/" + std::string(name)),
               [&parts, act](const http::RequestContext& context) {
                 require_token(parts, context.request);
-                sandbox::IfoodSideEvents events(parts.deps.db, parts.deps.publisher, parts.intake);
+                sandbox::IfoodSideEvents events(parts.deps.db, parts.intake);
                 act(parts, events, context.params.at("storeId"), context.params.at("ifoodOrderId"));
                 return http::no_content();
               });
