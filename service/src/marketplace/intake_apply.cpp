@@ -18,19 +18,6 @@ namespace {
 using realtime::Event;
 using records::conflict;
 
-storage::SqlParam opt(const std::optional<std::string>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-storage::SqlParam opt(const std::optional<std::int64_t>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-storage::SqlParam opt(const std::optional<double>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
 IntakeRecord require_external(storage::Database& db, const std::string& store_id,
                               const std::string& external_id) {
   auto record = find_intake_by_external_id(db, store_id, external_id);
@@ -55,32 +42,32 @@ void insert_record(storage::Database& db, const std::string& id, const std::stri
       {id,
        store_id,
        o.external_id,
-       opt(o.merchant_id),
-       opt(o.merchant_name),
-       opt(o.display_id),
+       storage::nullable(o.merchant_id),
+       storage::nullable(o.merchant_name),
+       storage::nullable(o.display_id),
        o.fulfillment,
        o.street_name,
        o.street_number,
-       opt(o.complement),
+       storage::nullable(o.complement),
        o.neighborhood,
-       opt(o.postal_code),
-       opt(o.reference),
-       opt(o.latitude),
-       opt(o.longitude),
-       opt(o.customer_name),
-       opt(o.customer_phone),
-       opt(o.amount_to_collect_cents),
-       opt(o.payment_method),
-       opt(o.change_for_cents),
+       storage::nullable(o.postal_code),
+       storage::nullable(o.reference),
+       storage::nullable(o.latitude),
+       storage::nullable(o.longitude),
+       storage::nullable(o.customer_name),
+       storage::nullable(o.customer_phone),
+       storage::nullable(o.amount_to_collect_cents),
+       storage::nullable(o.payment_method),
+       storage::nullable(o.change_for_cents),
        std::int64_t{o.has_drink},
-       opt(o.delivery_code),
+       storage::nullable(o.delivery_code),
        std::int64_t{o.is_test},
        o.created_at,
        received_at,
-       opt(o.delivery_due_at),
-       opt(o.scheduled_delivery_at),
-       opt(release_at),
-       opt(o.confirmed_at),
+       storage::nullable(o.delivery_due_at),
+       storage::nullable(o.scheduled_delivery_at),
+       storage::nullable(release_at),
+       storage::nullable(o.confirmed_at),
        held ? storage::SqlParam(std::string(reason_name(*held))) : nullptr,
        std::string(intake_state_name(held ? IntakeState::kHeld : IntakeState::kInShift)),
        received_at});
@@ -242,7 +229,7 @@ std::string open_dispute(storage::Database& db, const std::string& store_id,
   db.execute(
       "INSERT INTO marketplace_disputes (id, store_id, marketplace_order_id, opened_at,"
       " expires_at) VALUES (?, ?, ?, ?, ?)",
-      {id, store_id, record.id, now_ms, opt(expires_at)});
+      {id, store_id, record.id, now_ms, storage::nullable(expires_at)});
   out.add(Event::DashboardUpdated);
   return id;
 }

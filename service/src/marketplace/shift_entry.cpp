@@ -8,23 +8,6 @@
 #include "money/order_fee.h"
 
 namespace zumbra::marketplace {
-namespace {
-
-storage::SqlParam opt(const std::optional<std::string>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-storage::SqlParam opt(const std::optional<std::int64_t>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-storage::SqlParam opt(const std::optional<double>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
-}  // namespace
-
 std::string enter_shift(storage::Database& db, const stores::Store& store,
                         const std::string& shift_id, const IntakeRecord& r, std::int64_t now_ms) {
   // Only the store's own couriers earn a fee, set by the store's bands like any located order.
@@ -53,34 +36,34 @@ std::string enter_shift(storage::Database& db, const stores::Store& store,
       {id,
        store.id,
        shift_id,
-       opt(r.display_id),
+       storage::nullable(r.display_id),
        r.fulfillment,
        r.street_name,
        r.street_number,
-       opt(r.complement),
+       storage::nullable(r.complement),
        r.neighborhood,
-       opt(r.postal_code),
-       opt(r.reference),
-       opt(r.latitude),
-       opt(r.longitude),
+       storage::nullable(r.postal_code),
+       storage::nullable(r.reference),
+       storage::nullable(r.latitude),
+       storage::nullable(r.longitude),
        distance ? storage::SqlParam(std::llround(*distance)) : nullptr,
-       opt(r.customer_name),
-       opt(r.customer_phone),
-       opt(r.amount_to_collect_cents),
-       opt(r.payment_method),
-       opt(r.change_for_cents),
+       storage::nullable(r.customer_name),
+       storage::nullable(r.customer_phone),
+       storage::nullable(r.amount_to_collect_cents),
+       storage::nullable(r.payment_method),
+       storage::nullable(r.change_for_cents),
        std::int64_t{r.has_drink},
        now_ms,
        r.created_at,
        due,
-       opt(r.scheduled_delivery_at),
-       opt(r.confirmed_at),
-       opt(r.cancellation_requested_at),
+       storage::nullable(r.scheduled_delivery_at),
+       storage::nullable(r.confirmed_at),
+       storage::nullable(r.cancellation_requested_at),
        std::int64_t{r.delivery_code.has_value()},
-       opt(r.delivery_code),
-       opt(fee),
+       storage::nullable(r.delivery_code),
+       storage::nullable(fee),
        r.external_id,
-       opt(r.merchant_name)});
+       storage::nullable(r.merchant_name)});
   db.execute(
       "UPDATE marketplace_orders SET order_id = ?, customer_name = NULL, customer_phone = NULL,"
       " delivery_code = NULL WHERE id = ?",

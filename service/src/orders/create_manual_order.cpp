@@ -11,19 +11,6 @@
 #include "shifts/shift_repository.h"
 
 namespace zumbra::orders {
-namespace {
-
-storage::SqlParam opt(const std::optional<std::string>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-storage::SqlParam opt(const std::optional<std::int64_t>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
-}  // namespace
-
 std::string create_manual_order(storage::Database& db, const stores::Store& store,
                                 const ManualOrderInput& in, std::string_view location_key,
                                 std::int64_t now_ms) {
@@ -75,25 +62,25 @@ std::string create_manual_order(storage::Database& db, const stores::Store& stor
          display_id,
          in.street_name,
          in.street_number,
-         opt(in.complement),
+         storage::nullable(in.complement),
          in.neighborhood,
-         opt(in.postal_code),
-         opt(in.reference),
+         storage::nullable(in.postal_code),
+         storage::nullable(in.reference),
          point ? storage::SqlParam(point->latitude) : nullptr,
          point ? storage::SqlParam(point->longitude) : nullptr,
          source,
          distance ? storage::SqlParam(std::llround(*distance)) : nullptr,
-         opt(in.customer_name),
-         opt(in.customer_phone),
+         storage::nullable(in.customer_name),
+         storage::nullable(in.customer_phone),
          phone_key ? storage::SqlParam(phone_key->digits) : nullptr,
          phone_key ? storage::SqlParam(phone_key->tail) : nullptr,
-         opt(in.amount_to_collect_cents),
-         opt(in.payment_method),
-         opt(in.change_for_cents),
+         storage::nullable(in.amount_to_collect_cents),
+         storage::nullable(in.payment_method),
+         storage::nullable(in.change_for_cents),
          std::int64_t{in.has_drink},
          now_ms,
          due,
-         opt(fee.fee_cents),
+         storage::nullable(fee.fee_cents),
          fee.set_by_hand ? storage::SqlParam(now_ms) : nullptr});
     return id;
   });

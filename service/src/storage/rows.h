@@ -13,6 +13,13 @@ namespace zumbra::storage {
 using SqlParam = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 using SqlParams = std::vector<SqlParam>;
 
+// The value, or SQL NULL when there is none.
+template <class T>
+SqlParam nullable(const std::optional<T>& value) {
+  if (value) return SqlParam(*value);
+  return nullptr;
+}
+
 class StorageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -3,25 +3,6 @@
 #include "common/ids.h"
 
 namespace zumbra::stores {
-namespace {
-
-storage::SqlParam optional_param(const std::optional<double>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
-storage::SqlParam optional_param(const std::optional<std::int64_t>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
-storage::SqlParam optional_param(const std::optional<std::string>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
-}  // namespace
-
 std::optional<Store> StoreRepository::find(const std::string& store_id) const {
   if (!is_record_id(store_id)) return std::nullopt;
   // One statement, one round trip and one snapshot: the store on every row, one row per fee
@@ -66,10 +47,11 @@ Store StoreRepository::insert(Store store, std::int64_t now_ms) {
         " ask_daily_rate_on_schedule, single_fee_for_grouped_orders, default_daily_rate_cents,"
         " default_delivery_minutes, time_zone, remember_customers, created_at)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {store.id, store.name, optional_param(store.latitude), optional_param(store.longitude),
-         optional_param(store.motoboy_contact), std::int64_t{store.ask_daily_rate_on_schedule},
+        {store.id, store.name, storage::nullable(store.latitude),
+         storage::nullable(store.longitude), storage::nullable(store.motoboy_contact),
+         std::int64_t{store.ask_daily_rate_on_schedule},
          std::int64_t{store.single_fee_for_grouped_orders},
-         optional_param(store.default_daily_rate_cents),
+         storage::nullable(store.default_daily_rate_cents),
          std::int64_t{store.default_delivery_minutes}, store.time_zone,
          std::int64_t{store.remember_customers}, now_ms});
     for (const DeliveryRange& range : store.delivery_ranges) {
@@ -101,7 +83,7 @@ void StoreRepository::update_settings(const std::string& store_id, const Setting
     set("remember_customers", std::int64_t{*change.remember_customers});
   }
   if (change.default_daily_rate_sent) {
-    set("default_daily_rate_cents", optional_param(change.default_daily_rate_cents));
+    set("default_daily_rate_cents", storage::nullable(change.default_daily_rate_cents));
   }
   if (assignments.empty()) return;
   params.push_back(store_id);

@@ -39,11 +39,6 @@ std::string outcome_name(Outcome outcome) {
   return "IGNORED";
 }
 
-storage::SqlParam opt(const std::optional<std::int64_t>& value) {
-  if (value) return *value;
-  return nullptr;
-}
-
 // Records the event; false when it is already recorded (another instance saved it first).
 bool record_event(storage::Database& db, const ifood::OrderEvent& event,
                   const std::string& merchant_id, std::int64_t now) {
@@ -52,7 +47,7 @@ bool record_event(storage::Database& db, const ifood::OrderEvent& event,
              " full_code, created_at, received_at, outcome, metadata)"
              " VALUES (?, ?, ?, NULL, ?, ?, ?, ?, 'IGNORED', ?) ON CONFLICT (event_id) DO NOTHING",
              {event.id, merchant_id, event.order_id, event.code, event.full_code,
-              opt(event.created_at_ms), now,
+              storage::nullable(event.created_at_ms), now,
               event.metadata.is_null() ? storage::SqlParam(nullptr)
                                        : storage::SqlParam(event.metadata.dump())}) == 1;
 }
