@@ -11,6 +11,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace::ifood_link {
 namespace {
@@ -31,10 +32,7 @@ class IfoodLinkTest : public ::testing::Test {
   void SetUp() override {
     db_ = engines_.open(Engine::kSqlite);
     storage::apply_migrations(*db_, storage::all_migrations(), client_.now_ms);
-    stores::Store store;
-    store.name = "Pizzaria Central";
-    store.default_delivery_minutes = 30;
-    store_id_ = stores::StoreRepository(*db_).insert(store, client_.now_ms).id;
+    store_id_ = testing::add_test_store(*db_, "Pizzaria Central", client_.now_ms);
     fake_.add_merchant({{"id", "m-centro"},
                         {"name", "Pizzaria Central - Centro"},
                         {"corporateName", "Pizzaria Central LTDA"},

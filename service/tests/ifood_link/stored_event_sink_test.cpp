@@ -17,6 +17,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace::ifood_link {
 namespace {
@@ -74,10 +75,7 @@ class StoredEventSinkTest : public ::testing::TestWithParam<Engine> {
     db_ = engines_.open(GetParam());
     if (!db_) GTEST_SKIP() << engines_.skip_reason();
     storage::apply_migrations(*db_, storage::all_migrations(), kNow);
-    stores::Store store;
-    store.name = "Pizzaria Central";
-    store.default_delivery_minutes = 30;
-    store_id_ = stores::StoreRepository(*db_).insert(store, kNow).id;
+    store_id_ = testing::add_test_store(*db_, "Pizzaria Central", kNow);
     add_link(*db_, store_id_, "m-centro", "Centro", std::nullopt, kNow);
     shifts::ShiftRepository(*db_).open(store_id_, kNow);
   }

@@ -14,6 +14,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 #include "users/user_repository.h"
 
 namespace zumbra::marketplace {
@@ -46,10 +47,7 @@ class CancellationFlowTest : public ::testing::TestWithParam<Engine> {
     db_ = engines_.open(GetParam());
     if (!db_) GTEST_SKIP() << engines_.skip_reason();
     storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
-    stores::Store store;
-    store.name = "Pizzaria Centro";
-    store.default_delivery_minutes = 30;
-    caller_.store_id = stores::StoreRepository(*db_).insert(store, 1'000).id;
+    caller_.store_id = testing::add_test_store(*db_, "Pizzaria Centro");
     caller_.user_id = users::UserRepository(*db_)
                           .insert(caller_.store_id, "Caixa", "caixa@exemplo.com.br", "hash",
                                   auth::Role::kCashier, 1'000)

@@ -7,6 +7,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace {
 namespace {
@@ -47,10 +48,7 @@ class CustomerErasureTest : public ::testing::TestWithParam<Engine> {
     if (!db_) GTEST_SKIP() << engines_.skip_reason();
     storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
     for (const char* name : {"Pizzaria Centro", "Pizzaria Sul"}) {
-      stores::Store store;
-      store.name = name;
-      store.default_delivery_minutes = 30;
-      stores_.push_back(stores::StoreRepository(*db_).insert(store, 1'000).id);
+      stores_.push_back(testing::add_test_store(*db_, name));
     }
   }
 

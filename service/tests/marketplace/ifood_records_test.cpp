@@ -12,6 +12,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace {
 namespace {
@@ -33,12 +34,7 @@ class IfoodRecordsTest : public ::testing::TestWithParam<Engine> {
     store_b_ = add_store("Pizzaria Sul");
   }
 
-  std::string add_store(const std::string& name) {
-    stores::Store store;
-    store.name = name;
-    store.default_delivery_minutes = 30;
-    return stores::StoreRepository(*db_).insert(store, 1'000).id;
-  }
+  std::string add_store(const std::string& name) { return testing::add_test_store(*db_, name); }
 
   // An iFood order of store A: in the open shift when `in_shift`, else held.
   OrderIntake::Received receive(const std::string& external_id, bool in_shift) {

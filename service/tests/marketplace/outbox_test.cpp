@@ -16,6 +16,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace {
 namespace {
@@ -52,10 +53,7 @@ class OutboxTest : public ::testing::TestWithParam<Engine> {
     db_ = engines_.open(GetParam());
     if (!db_) GTEST_SKIP() << engines_.skip_reason();
     storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
-    stores::Store store;
-    store.name = "Pizzaria Centro";
-    store.default_delivery_minutes = 30;
-    store_id_ = stores::StoreRepository(*db_).insert(store, 1'000).id;
+    store_id_ = testing::add_test_store(*db_, "Pizzaria Centro");
     shift_id_ = shifts::ShiftRepository(*db_).open(store_id_, now_epoch_ms()).id;
   }
 

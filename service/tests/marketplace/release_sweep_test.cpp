@@ -17,6 +17,7 @@
 #include "stores/store_repository.h"
 #include "support/pg_schema.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace {
 namespace {
@@ -53,10 +54,7 @@ class ReleaseSweepTest : public ::testing::TestWithParam<Engine> {
     }
     db_ = connect();
     storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
-    stores::Store store;
-    store.name = "Loja de teste";
-    store.default_delivery_minutes = 30;
-    store_id_ = stores::StoreRepository(*db_).insert(store, 1'000).id;
+    store_id_ = testing::add_test_store(*db_, "Loja de teste");
   }
 
   // Another connection to the same database, as a second instance would hold.

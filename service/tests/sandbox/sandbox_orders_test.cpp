@@ -11,6 +11,7 @@
 #include "storage/migrations.h"
 #include "stores/store_repository.h"
 #include "support/engine_database.h"
+#include "support/test_store.h"
 
 namespace zumbra::marketplace {
 namespace {
@@ -40,10 +41,7 @@ class SandboxOrdersTest : public ::testing::TestWithParam<Engine> {
     db_ = engines_.open(GetParam());
     if (!db_) GTEST_SKIP() << engines_.skip_reason();
     storage::apply_migrations(*db_, storage::all_migrations(), 1'000);
-    stores::Store store;
-    store.name = "Loja de teste";
-    store.default_delivery_minutes = 30;
-    store_id_ = stores::StoreRepository(*db_).insert(store, 1'000).id;
+    store_id_ = testing::add_test_store(*db_, "Loja de teste");
     stores_ = std::make_unique<stores::StoreRepository>(*db_);
     intake_ = std::make_unique<OrderIntake>(*db_, *stores_, publisher_);
     sandbox_ = std::make_unique<SandboxMarketplace>(*db_, [this] { return now_; });
