@@ -11,6 +11,22 @@
 #include "shifts/local_day.h"
 
 namespace zumbra::marketplace {
+namespace {
+
+struct LinkedRequest {
+  auth::Caller caller;
+  MerchantLink link;
+};
+
+// Staff of the store asking about one of the store's own iFood stores.
+LinkedRequest linked_request(MarketplaceParts& parts, const http::RequestContext& context) {
+  auth::Caller caller = records::require_staff(parts.deps.authenticator, context.request);
+  MerchantLink link =
+      require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
+  return {std::move(caller), std::move(link)};
+}
+
+}  // namespace
 
 void register_ifood_merchant_routes(http::Router& router, MarketplaceParts& parts) {
   router.get("/ifood/merchants", [&parts](const http::RequestContext& context) {
@@ -22,38 +38,30 @@ void register_ifood_merchant_routes(http::Router& router, MarketplaceParts& part
   });
 
   router.get("/ifood/merchants/{merchantId}", [&parts](const http::RequestContext& context) {
-    const auth::Caller caller = records::require_staff(parts.deps.authenticator, context.request);
-    const MerchantLink link =
-        require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
-    const MerchantDetail detail =
-        through_link([&] { return parts.link.merchant(caller.store_id, link.merchant_id); });
-    return http::json_response(200, merchant_detail_json(link.name, detail));
+    const LinkedRequest asked = linked_request(parts, context);
+    const MerchantDetail detail = through_link(
+        [&] { return parts.link.merchant(asked.caller.store_id, asked.link.merchant_id); });
+    return http::json_response(200, merchant_detail_json(asked.link.name, detail));
   });
 
   router.get(
       "/ifood/merchants/{merchantId}/interruptions", [&parts](const http::RequestContext& context) {
-        const auth::Caller caller =
-            records::require_staff(parts.deps.authenticator, context.request);
-        const MerchantLink link =
-            require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
-        auto pauses =
-            through_link([&] { return parts.link.pauses(caller.store_id, link.merchant_id); });
+        const LinkedRequest asked = linked_request(parts, context);
+        auto pauses = through_link(
+            [&] { return parts.link.pauses(asked.caller.store_id, asked.link.merchant_id); });
         return http::json_response(200, pause_list_json(std::move(pauses)));
       });
 
   router.post(
       "/ifood/merchants/{merchantId}/interruptions", [&parts](const http::RequestContext& context) {
-        const auth::Caller caller =
-            records::require_staff(parts.deps.authenticator, context.request);
-        const MerchantLink link =
-            require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
+        const LinkedRequest asked = linked_request(parts, context);
         const PauseRequest ask = read_pause_request(http::parse_json_object(context.request));
-        const auto store = parts.deps.stores.find(caller.store_id);
+        const auto store = parts.deps.stores.find(asked.caller.store_id);
         if (!store) throw http::not_found_error();
         // iFood writes the pause in the store's local time.
         const int offset = shifts::utc_offset_minutes(store->time_zone);
         const Pause pause = through_link([&] {
-          return parts.link.create_pause(caller.store_id, link.merchant_id, ask.note,
+          return parts.link.create_pause(asked.caller.store_id, asked.link.merchant_id, ask.note,
                                          now_epoch_ms(), ask.minutes, offset);
         });
         return http::json_response(201, pause_json(pause));
@@ -61,12 +69,9 @@ void register_ifood_merchant_routes(http::Router& router, MarketplaceParts& part
 
   router.del("/ifood/merchants/{merchantId}/interruptions/{pauseId}",
              [&parts](const http::RequestContext& context) {
-               const auth::Caller caller =
-                   records::require_staff(parts.deps.authenticator, context.request);
-               const MerchantLink link =
-                   require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
+               const LinkedRequest asked = linked_request(parts, context);
                through_link([&] {
-                 parts.link.end_pause(caller.store_id, link.merchant_id,
+                 parts.link.end_pause(asked.caller.store_id, asked.link.merchant_id,
                                       context.params.at("pauseId"));
                });
                return http::no_content();
@@ -74,26 +79,22 @@ void register_ifood_merchant_routes(http::Router& router, MarketplaceParts& part
 
   router.get("/ifood/merchants/{merchantId}/opening-hours",
              [&parts](const http::RequestContext& context) {
-               const auth::Caller caller =
-                   records::require_staff(parts.deps.authenticator, context.request);
-               const MerchantLink link =
-                   require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
-               const auto week = through_link(
-                   [&] { return parts.link.opening_hours(caller.store_id, link.merchant_id); });
+               const LinkedRequest asked = linked_request(parts, context);
+               const auto week = through_link([&] {
+                 return parts.link.opening_hours(asked.caller.store_id, asked.link.merchant_id);
+               });
                return http::json_response(200, week_json(week));
              });
 
   router.put("/ifood/merchants/{merchantId}/opening-hours",
              [&parts](const http::RequestContext& context) {
-               const auth::Caller caller =
-                   records::require_staff(parts.deps.authenticator, context.request);
+               const LinkedRequest asked = linked_request(parts, context);
                auth::require_owner_role(
-                   caller, "Somente o proprietário altera o horário de funcionamento.");
-               const MerchantLink link =
-                   require_linked(parts.deps.db, caller.store_id, context.params.at("merchantId"));
+                   asked.caller, "Somente o proprietário altera o horário de funcionamento.");
                const auto week = read_week(http::parse_json_object(context.request));
                const auto held = through_link([&] {
-                 return parts.link.replace_opening_hours(caller.store_id, link.merchant_id, week);
+                 return parts.link.replace_opening_hours(asked.caller.store_id,
+                                                         asked.link.merchant_id, week);
                });
                return http::json_response(200, week_json(held));
              });
