@@ -382,14 +382,19 @@ TEST_P(DispatchApiTest, GroupFeesInTheReconciliationNameTheRightOrder) {
   const std::string route_cd = group_and_send(c, d, day.moto[1]);
   day.cashier.expect(204, day.cashier.patch(route_cd + "/complete"));
   const json report = day.cashier.expect(200, day.cashier.get(day.base() + "/report"));
-  const json* second = nullptr;
+  // The group's lines in the report's order (two orders made in one millisecond may come
+  // either way round): the second one is carried by the first.
+  std::vector<const json*> group_lines;
   for (const auto& courier : report) {
     if (courier.at("motoboyId") != day.moto[1]) continue;
     for (const auto& line : courier.at("deliveries")) {
-      if (line.at("orderId") == d.at("id")) second = &line;
+      if (line.at("orderId") == c.at("id") || line.at("orderId") == d.at("id")) {
+        group_lines.push_back(&line);
+      }
     }
   }
-  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(group_lines.size(), 2u);
+  const json* second = group_lines[1];
   EXPECT_EQ(second->at("waived"), true);
   EXPECT_EQ(second->at("feeSetByStore"), false);
   // Ungrouping later leaves that trip as it was made and paid.
